@@ -1,0 +1,47 @@
+#include "reception/PictureName.h"
+
+#include <cstdlib>
+
+#include "common/SettingsKeys.h"
+
+namespace {
+
+std::string FormatTime(const char* pattern, const std::tm& now) {
+  char text[256];
+  std::size_t n = std::strftime(text, sizeof text, pattern, &now);
+  return std::string(text, n);
+}
+
+// Path separators and colons in a timetable entry would make the name a path
+// (or unusable on other systems), so they become hyphens.
+std::string Hyphenate(std::string text) {
+  for (char& c : text)
+    if (c == ':' || c == '/' || c == '\\') c = '-';
+  return text;
+}
+
+}  // namespace
+
+SerialNumbers TakeSerialNumber(ISettings& settings) {
+  SerialNumbers serial{0, settings.Read(keys::SerialNo)};
+  long n = std::strtol(serial.previous.c_str(), nullptr, 10) - 1;
+  if (n < 0) n = 99999;
+  serial.next = n;
+  settings.Write(keys::SerialNo, n);
+  return serial;
+}
+
+std::string ReceivedFileName(const std::string& defDir, const SerialNumbers& serial,
+                             ReceivedKind kind, const std::string& entry, const std::tm& now) {
+  std::string name = defDir + std::to_string(serial.next) + " ";
+  switch (kind) {
+    case ReceivedKind::TimetablePicture:
+      name += Hyphenate(serial.previous + " " + entry + " " + FormatTime("%m-%d-%Y-%H:%M", now));
+      return name + ".dib";
+    case ReceivedKind::Text:
+      return name + FormatTime("%A, %B %d, %Y %H-%M-%S.txt", now);
+    case ReceivedKind::Picture:
+      break;
+  }
+  return name + FormatTime("%A, %B %d, %Y %H-%M-%S.dib", now);
+}
