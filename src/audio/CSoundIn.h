@@ -52,6 +52,7 @@ struct CaptureConfig {
   std::string filePath;                // File: any format libsndfile reads
   int streamFd = -1;                   // Stream: raw s16le mono 44,100 Hz (e.g. stdin)
   bool paced = true;                   // File/Stream: real time on a thread, else PumpBlock()
+  int blockPeriodMs = 2000;            // File/Stream, paced: wall time between two blocks
   int closeWaitMs = 2000;              // the pause after aborting the stream
 };
 
@@ -122,6 +123,30 @@ class CSoundIn {
   unsigned char* holdriff = nullptr;
 
  private:
+  bool UsesPortAudio() const {
+    return config_.kind == CaptureConfig::Kind::Demodulator ||
+           config_.kind == CaptureConfig::Kind::Device;
+  }
+  bool OpenDeviceStream();
+  bool StartDeviceStream();
+  bool OpenBlockSource();
+  std::unique_ptr<BlockReader> OpenBlockReader();
+  bool FindInputDevice();
+  void ResetHalfBuffers();
+  void ResetRing();
+  void CloseDeviceStream();
+  void CloseBlockSource();
+  bool ConvertBlock(const int16_t* frames);
+  void PutRingByte(unsigned char value) {
+    *wkriff1++ = value;
+    ++rifcounter1;
+    ++rifcounter4;
+    if (rifcounter1 >= kRingLap) {
+      rifcounter1 = 0;
+      wkriff1 = wkriff2 + 1;
+    }
+  }
+
   INotifier& notifier_;
   CaptureConfig config_;
   // implementation details (sources, pacing thread) are the .cpp's business
