@@ -30,10 +30,14 @@ void CFFT::DoFFT(const double* input, unsigned count) {
   fft_double(count, false, input, ImagBIn, RealBOut, ImagBOut);
 }
 
-// The twiddle factors w_n = cos(n d) - i sin(n d) of one stage come from the
-// three-term (Chebyshev) recurrence  c_n = 2 cos(d) c_(n-1) - c_(n-2),
-// seeded with the values for n = -2 and n = -1: the sines and cosines of -2d
-// and -d. Two trigonometric calls per stage instead of one per factor.
+// The twiddle factors of one stage, w_n = e^(-i n d) = cos(n d) - i sin(n d)
+// for n = 0, 1, ..., come from the three-term recurrence
+//   c_n = 2 cos(d) c_(n-1) - c_(n-2)
+// (true of cos(n d) and of sin(n d) alike), seeded with w_(-2) and w_(-1):
+// real parts cos 2d and cos d, imaginary parts sin 2d and sin d. Four
+// trigonometric calls per stage instead of two per factor; with d = 2 pi /
+// block size this is the forward transform with the e^(-i...) kernel, and the
+// negated d of the inverse transform gives e^(+i...).
 void CFFT::fft_double(unsigned NumSamples, bool InverseTransform, const double* RealIn,
                       const double* ImagIn, double* RealOut, double* ImagOut) {
   if (!IsPowerOfTwo(NumSamples)) {
@@ -52,15 +56,15 @@ void CFFT::fft_double(unsigned NumSamples, bool InverseTransform, const double* 
   unsigned blockEnd = 1;
   for (unsigned blockSize = 2; blockSize <= NumSamples; blockSize <<= 1) {
     const double delta = angleNumerator / static_cast<double>(blockSize);
-    const double sm2 = std::sin(-2.0 * delta);
-    const double sm1 = std::sin(-delta);
-    const double cm2 = std::cos(-2.0 * delta);
-    const double cm1 = std::cos(-delta);
-    const double w = 2.0 * cm1;
+    const double s2 = std::sin(2.0 * delta);
+    const double s1 = std::sin(delta);
+    const double c2 = std::cos(2.0 * delta);
+    const double c1 = std::cos(delta);
+    const double w = 2.0 * c1;
 
     for (unsigned i = 0; i < NumSamples; i += blockSize) {
-      double ar2 = cm2, ar1 = cm1;
-      double ai2 = sm2, ai1 = sm1;
+      double ar2 = c2, ar1 = c1;
+      double ai2 = s2, ai1 = s1;
       for (unsigned j = i, n = 0; n < blockEnd; ++j, ++n) {
         const double ar0 = w * ar1 - ar2;
         ar2 = ar1;
