@@ -1,0 +1,6 @@
+#include "telex/TelexText.h"
+
+void CTelexText::Clear() {
+  tlxbuffer.clear();
+  tlxbuffer.reserve(1 << 16);
+}
