@@ -10,6 +10,9 @@
 
 #include "audio/CFFT.h"
 #include "common/Drawing.h"
+#include "siggen/Ita2.h"
+#include "siggen/NavtexBroadcast.h"
+#include "siggen/SitorCode.h"
 #include "telex/TelexReceiver.h"
 
 struct DrawCall {
@@ -152,3 +155,38 @@ inline std::vector<char> SitorBits(const std::vector<std::uint8_t>& codes) {
     for (int i = 6; i >= 0; --i) bits.push_back(static_cast<char>((code >> i) & 1));
   return bits;
 }
+
+// The 7-unit codes of a text as a NAVTEX transmitter sends them in DX.
+inline std::vector<std::uint8_t> SitorCodes(const std::string& text) {
+  std::vector<std::uint8_t> ita2Codes, codes;
+  std::string error;
+  siggen::ita2::Encode(text, false, ita2Codes, error);
+  for (std::uint8_t c : ita2Codes) codes.push_back(siggen::sitor::FromIta2(c));
+  return codes;
+}
+
+// DX and RX slots of a FEC transmission of `dx`: phasing pairs (51 in DX,
+// 120 in RX) before, idle and phasing after.
+struct FecSlots {
+  FecSlots(const std::vector<std::uint8_t>& dx, int phasing, int tail)
+      : phasingPairs(phasing), slots(siggen::InterleaveFec(dx, phasing, tail)) {}
+  std::uint8_t& Dx(int i) { return slots[static_cast<std::size_t>(2 * (phasingPairs + i))]; }
+  std::uint8_t& Rx(int i) { return slots[static_cast<std::size_t>(2 * (phasingPairs + i) + 5)]; }
+  int phasingPairs;
+  std::vector<std::uint8_t> slots;
+};
+
+// A NAVTEX receiver whose tones have been found, fed bit by bit past the
+// bit clock.
+struct BitFed {
+  BitFed() {
+    rig->receiver.StartNavtex(false);
+    rig->receiver.demodulator.governer = 11;
+    rig->receiver.DecoderReset();
+  }
+  void Feed(const std::vector<char>& bits) {
+    for (char b : bits) navtex().ProcessFEC(b);
+  }
+  CNavtexDecoder& navtex() { return rig->receiver.navtex; }
+  std::unique_ptr<TelexRig> rig = MakeRig();
+};
