@@ -5,8 +5,9 @@
 // audio-file pacer) fills one of two half buffers in `datax` with a 2-second
 // block of 88,200 16-bit mono frames at 44,100 Hz and marks it ready. The GUI
 // thread calls CheckBuffers(), which converts a ready block into the sample
-// ring and switches to the other half buffer. The demodulators read the ring
-// two bytes (one sample at 22,050 samples per second) at a time.
+// ring (each pair of frames becomes one 16-bit sample, their mean, stored low
+// byte first) and switches to the other half buffer. The demodulators read
+// the ring two bytes (one sample at 22,050 samples per second) at a time.
 //
 // Whatever the source (the USB demodulator, any PortAudio input device, an
 // audio file), everything after the half buffers is this same code.
@@ -67,10 +68,18 @@ class CSoundIn {
   CSoundIn(const CSoundIn&) = delete;
   CSoundIn& operator=(const CSoundIn&) = delete;
 
+  // Takes effect at the next Open().
   void Configure(const CaptureConfig& config);
   const CaptureConfig& Config() const { return config_; }
 
+  // Starts capture from the configured source with an empty ring (closing
+  // any capture still open first). A failed Open has shown its message,
+  // where there is one, and holds nothing that needs a Close(). Only the
+  // demodulator and device sources use PortAudio.
   bool Open();
+  // Stops capture; does nothing when nothing is open. Device sources abort
+  // the stream and wait closeWaitMs before closing it; file and stream
+  // sources stop their pacing thread at once.
   void Close();
   bool CheckBuffers();
   bool FindHID();
