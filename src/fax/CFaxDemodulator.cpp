@@ -40,12 +40,14 @@ void CFaxDemodulator::PLL() {
 
 void CFaxDemodulator::Demodulate(int sample) {
   const int c = circbuffer;
-  detect[c] = sample;
-  detout[c] = bandpass::Step(detect, detout, c, kRingMask);
+  const double x = sample;
+  detect[c] = x;
+  const double y = bandpass::Step(detect, detout, c, kRingMask);
+  detout[c] = y;
 
-  const double* s = bFilter ? detout : detect;
-  const double prev = s[(c - 1) & kRingMask];
-  const double cur = s[c];
+  const int p = (c - 1) & kRingMask;
+  const double prev = bFilter ? detout[p] : detect[p];
+  const double cur = bFilter ? y : x;
   SampCount += 1;
   if (prev < 0 && cur >= 0) {
     TakeCrossing(NewPosZero, OldPosZero, prev, cur);
