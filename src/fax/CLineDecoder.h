@@ -37,8 +37,9 @@ class CLineDecoder : public IPixelSink {
   CLineDecoder& operator=(const CLineDecoder&) = delete;
 
   // Starts a reception: a new black image, the line and row counters at 0,
-  // work_ioc and work_speed from ioc and speed. storescan, WritePixel,
-  // PixelGeometry, lastct, ishigh and pixry keep their values.
+  // work_ioc and work_speed from ioc and speed, Interupted cleared.
+  // storescan, WritePixel, PixelGeometry, lastct, ishigh and pixry keep
+  // their values; the mode flags are the caller's to set.
   void ResetForReception();
 
   // Decodes `count` pixels (2560 from the demodulator); block[count] must be
@@ -132,6 +133,7 @@ class CLineDecoder : public IPixelSink {
   bool PhasingDue(int i) const;
   bool SearchPhasing(const unsigned char* block, int count, int& i);
   void PhasingFound();
+  void RestartImageRow();
 
   // Line ends and the row limit (LineEnd.cpp).
   long RowLimit() const;

@@ -19,6 +19,15 @@ bool WhitePair(const unsigned char* block, int count, int i) {
 
 }  // namespace
 
+// A line cut short by phasing may have been written in part; the next line
+// takes that row over, so that every row of the image is one whole line and
+// the picture's left edge stays at column 0.
+void CLineDecoder::RestartImageRow() {
+  if (p_HoldFax == nullptr || m_hDIB.rgb.empty()) return;
+  const auto offset = static_cast<std::size_t>(p_HoldFax - m_hDIB.rgb.data());
+  p_HoldFax -= offset % m_hDIB.RowBytes();
+}
+
 bool CLineDecoder::PhasingDue(int i) const {
   return StartToneDetected && i <= kLastSearchStart && DelayCount > 6 * FaxX;
 }
@@ -47,6 +56,7 @@ void CLineDecoder::PhasingFound() {
   StartToneDetected = false;
   AutoStartEngaged = false;
   pixx = 0;
+  RestartImageRow();
   if (scope != nullptr)
     scope->SetClientSize(static_cast<int>(settings_.ReadLong(keys::TuneX)),
                          static_cast<int>(settings_.ReadLong(keys::TuneY)));

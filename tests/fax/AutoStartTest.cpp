@@ -173,6 +173,29 @@ TEST(LooseAutoStart, ThreePhasingLinesStartThePicture) {
   EXPECT_GE(rig.decoder->RowsWritten(), 3u);
 }
 
+// Phasing found halfway through a written line: that row is taken over by
+// the next whole line, so rows keep starting at column 0.
+TEST(LooseAutoStart, PhasingMidLineRestartsTheRow) {
+  DecoderRig rig("120", "576");
+  rig.ArmAutomaticStart(false);
+  rig.decoder->AutoStartReceiving = true;
+  rig.decoder->WritePixel = true;
+  FeedWhole(*rig.decoder, Repeat(100, 500));  // written: 500 pixels of a row
+  ASSERT_EQ(rig.decoder->pixx, 500u);
+  rig.decoder->StartToneDetected = true;
+  Pixels after = Repeat(kWhite, 64);
+  Append(after, Repeat(kBlack, 1216));
+  for (int k = 0; k < 3; ++k) Append(after, MarkedLine());
+  FeedWhole(*rig.decoder, after);
+  ASSERT_FALSE(rig.decoder->AutoStartEngaged);
+  // 21 white pairs found the pulse; the line starts at pixel 43.
+  EXPECT_EQ(rig.Brightness(0, 0), 255);
+  EXPECT_EQ(rig.Brightness(0, 63 - 43), 255);
+  EXPECT_EQ(rig.Brightness(0, 64 - 43), 0);
+  EXPECT_EQ(rig.Brightness(0, 1279 - 43), 0);
+  EXPECT_EQ(rig.Brightness(0, 1280 - 43), 255);  // the next line's start
+}
+
 struct StartToneCase {
   double frequency;
   std::string speed;

@@ -175,36 +175,43 @@ TEST(LineDecoder, NeverWritesPastTheImage) {
 }
 
 // A stop tone of 450 Hz after some picture ends the reception within the
-// first groups of tone.
-class StopTone : public testing::TestWithParam<std::string> {};
+// first groups of tone, sent as hard black/white alternation or as a sine.
+class StopTone : public testing::TestWithParam<std::tuple<std::string, bool>> {
+ protected:
+  void FeedTone(DecoderRig& rig, PixelFeeder& feed) {
+    const auto& [speed, square] = GetParam();
+    const int rate = tones::PixelRate(speed.c_str());
+    const long line = LinePixels(speed);
+    for (int k = 0; k < 12 && rig.host.receiving; ++k)
+      feed.Feed(TonePixels(450, rate, k * line, line, square));
+  }
+};
 
 TEST_P(StopTone, EndsTheReception) {
-  const std::string speed = GetParam();
+  const std::string speed = std::get<0>(GetParam());
   DecoderRig rig(speed, "576");
   PixelFeeder feed(*rig.decoder);
   feed.Feed(Lines(100, 30, speed));
   ASSERT_EQ(rig.host.terminations, 0);
   const unsigned long before = rig.decoder->pixy;
-  const int rate = tones::PixelRate(speed.c_str());
-  const long line = LinePixels(speed);
-  for (int k = 0; k < 12 && rig.host.receiving; ++k)
-    feed.Feed(TonePixels(450, rate, k * line, line));
+  FeedTone(rig, feed);
   EXPECT_EQ(rig.host.terminations, 1);
   EXPECT_LE(rig.decoder->pixy, before + 6);
 }
 
 TEST_P(StopTone, IsIgnoredWhenSwitchedOff) {
-  const std::string speed = GetParam();
-  DecoderRig rig(speed, "576");
+  DecoderRig rig(std::get<0>(GetParam()), "576");
   rig.decoder->stoptone = false;
   PixelFeeder feed(*rig.decoder);
-  const int rate = tones::PixelRate(speed.c_str());
-  const long line = LinePixels(speed);
-  for (int k = 0; k < 12; ++k) feed.Feed(TonePixels(450, rate, k * line, line));
+  FeedTone(rig, feed);
   EXPECT_EQ(rig.host.terminations, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySpeed, StopTone, testing::Values("60", "90", "120", "240"));
+INSTANTIATE_TEST_SUITE_P(EverySpeed, StopTone,
+                         testing::Combine(testing::Values("60", "90", "120", "240"), testing::Bool()),
+                         [](const auto& tc) {
+                           return "lpm" + std::get<0>(tc.param) + (std::get<1>(tc.param) ? "_square" : "_sine");
+                         });
 
 TEST(StopTone, PictureOfStripesIsNotAStopTone) {
   DecoderRig rig("120", "576");
