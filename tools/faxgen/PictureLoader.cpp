@@ -13,8 +13,8 @@ namespace {
 
 // ITU-R BT.601 luma, with transparent parts laid on white paper.
 std::uint8_t GreyOf(const wxImage& picture, int x, int y) {
-  const double luma = 0.299 * picture.GetRed(x, y) + 0.587 * picture.GetGreen(x, y) +
-                      0.114 * picture.GetBlue(x, y);
+  const double luma =
+      0.299 * picture.GetRed(x, y) + 0.587 * picture.GetGreen(x, y) + 0.114 * picture.GetBlue(x, y);
   const double alpha = picture.HasAlpha() ? picture.GetAlpha(x, y) / 255.0 : 1.0;
   return static_cast<std::uint8_t>(std::lround(luma * alpha + 255.0 * (1.0 - alpha)));
 }

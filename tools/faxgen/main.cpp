@@ -25,24 +25,25 @@ int main(int argc, char** argv) {
                 fax.linesPerMinute);
   parser.AddInt("ioc", "N", "index of cooperation: 576 or 288 (default 576)",
                 fax.indexOfCooperation);
-  parser.AddDouble("start-seconds", "S", "length of the start tone (default 5)",
-                   fax.startSeconds);
+  parser.AddDouble("start-seconds", "S", "length of the start tone (default 5)", fax.startSeconds);
   parser.AddDouble("phasing-seconds", "S",
                    "length of the phasing, rounded to whole lines (default 30)",
                    fax.phasingSeconds);
-  parser.AddDouble("stop-seconds", "S", "length of the stop tone (default 5)",
-                   fax.stopSeconds);
+  parser.AddDouble("stop-seconds", "S", "length of the stop tone (default 5)", fax.stopSeconds);
   parser.AddDouble("black-seconds", "S", "black after the stop tone (default 10)",
                    fax.blackSeconds);
   parser.AddDouble("centre", "HZ", "centre frequency (default 2000)", fax.centreHz);
-  parser.AddDouble("deviation", "HZ", "deviation from the centre to black and white "
-                   "(default 400)", fax.deviationHz);
+  parser.AddDouble("deviation", "HZ",
+                   "deviation from the centre to black and white "
+                   "(default 400)",
+                   fax.deviationHz);
   parser.AddDouble("phasing-pulse", "FRACTION",
                    "share of each phasing line that is white (default 0.05)",
                    fax.phasingPulseFraction);
   common.Register(parser);
 
-  const int parsed = toolcli::ParseCommandLine(program, parser, common, argc, argv, std::cout, std::cerr);
+  const int parsed =
+      toolcli::ParseCommandLine(program, parser, common, argc, argv, std::cout, std::cerr);
   if (parsed >= 0) return parsed;
   std::string error;
   if (!siggen::CheckFaxParameters(fax, error)) {

@@ -40,8 +40,7 @@ int main(int argc, char** argv) {
       "to end the emission, then phasing pairs again. 100 baud, 170 Hz shift around\n"
       "2000 Hz by default; B units on the higher tone unless --invert is given.");
   parser.AddString("message", "TEXT", "message body (default: a test message)", inlineText);
-  parser.AddString("message-file", "FILE", "send the content of this file as the body",
-                   textFile);
+  parser.AddString("message-file", "FILE", "send the content of this file as the body", textFile);
   parser.AddString("header", "TEXT", "first line (default \"ZCZC EA01\"; empty for none)",
                    navtex.header);
   parser.AddString("trailer", "TEXT", "last line (default \"NNNN\"; empty for none)",
@@ -59,11 +58,11 @@ int main(int argc, char** argv) {
                     "--list-codes numbers them) as an invalid group",
                     navtex.corruptDx);
   parser.AddIntList("corrupt-rx", "N,M,...", "the same for the RX copy", navtex.corruptRx);
-  parser.AddFlag("list-codes", "print each message character's number and 7-unit code",
-                 listCodes);
+  parser.AddFlag("list-codes", "print each message character's number and 7-unit code", listCodes);
   common.Register(parser);
 
-  const int parsed = toolcli::ParseCommandLine(program, parser, common, argc, argv, std::cout, std::cerr);
+  const int parsed =
+      toolcli::ParseCommandLine(program, parser, common, argc, argv, std::cout, std::cerr);
   if (parsed >= 0) return parsed;
   std::string text, error;
   if (!toolcli::ChooseText(inlineText, textFile,

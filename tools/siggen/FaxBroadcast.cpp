@@ -53,7 +53,9 @@ double FaxBroadcast::ToneOf(int grey) const {
   return BlackHz() + (WhiteHz() - BlackHz()) * grey / 255.0;
 }
 
-double FaxBroadcast::HighestFrequency() const { return std::max(WhiteHz(), BlackHz()); }
+double FaxBroadcast::HighestFrequency() const {
+  return std::max(WhiteHz(), BlackHz());
+}
 
 double FaxBroadcast::AlternatingTone(double sinceStart, double rateHz) const {
   const double cycles = sinceStart * rateHz;

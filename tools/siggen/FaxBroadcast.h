@@ -14,12 +14,12 @@
 namespace siggen {
 
 struct FaxParameters {
-  int linesPerMinute = 120;        // 60, 90, 120 or 240
-  int indexOfCooperation = 576;    // 576 or 288
-  double startSeconds = 5.0;       // start tone
-  double phasingSeconds = 30.0;    // rounded to whole lines
-  double stopSeconds = 5.0;        // stop tone
-  double blackSeconds = 10.0;      // carrier left on black after the stop tone
+  int linesPerMinute = 120;      // 60, 90, 120 or 240
+  int indexOfCooperation = 576;  // 576 or 288
+  double startSeconds = 5.0;     // start tone
+  double phasingSeconds = 30.0;  // rounded to whole lines
+  double stopSeconds = 5.0;      // stop tone
+  double blackSeconds = 10.0;    // carrier left on black after the stop tone
   double centreHz = 2000.0;
   double deviationHz = 400.0;
   // Share of each phasing line taken by the white pulse at its start.

@@ -50,11 +50,13 @@ FskPlan::FskPlan(const FskTones& tones, std::vector<KeyElement> elements)
 double FskPlan::FrequencyAt(double t) const {
   if (elements_.empty()) return tones_.markHz;
   const auto it = std::upper_bound(ends_.begin(), ends_.end(), t);
-  const auto index = std::min<std::size_t>(static_cast<std::size_t>(it - ends_.begin()),
-                                           elements_.size() - 1);
+  const auto index =
+      std::min<std::size_t>(static_cast<std::size_t>(it - ends_.begin()), elements_.size() - 1);
   return elements_[index].mark ? tones_.markHz : tones_.spaceHz;
 }
 
-double FskPlan::HighestFrequency() const { return std::max(tones_.markHz, tones_.spaceHz); }
+double FskPlan::HighestFrequency() const {
+  return std::max(tones_.markHz, tones_.spaceHz);
+}
 
 }  // namespace siggen

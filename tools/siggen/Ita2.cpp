@@ -17,15 +17,13 @@ struct Combination {
 
 // Combinations 1 to 26 of ITU-T Recommendation F.1 (ITA2).
 constexpr std::array<Combination, 26> kCombinations = {{
-    {'A', '-', "ZZAAA"},  {'B', '?', "ZAAZZ"},  {'C', ':', "AZZZA"},
-    {'D', 0, "ZAAZA"},    {'E', '3', "ZAAAA"},  {'F', 0, "ZAZZA"},
-    {'G', 0, "AZAZZ"},    {'H', 0, "AAZAZ"},    {'I', '8', "AZZAA"},
-    {'J', '\a', "ZZAZA"}, {'K', '(', "ZZZZA"},  {'L', ')', "AZAAZ"},
-    {'M', '.', "AAZZZ"},  {'N', ',', "AAZZA"},  {'O', '9', "AAAZZ"},
-    {'P', '0', "AZZAZ"},  {'Q', '1', "ZZZAZ"},  {'R', '4', "AZAZA"},
-    {'S', '\'', "ZAZAA"}, {'T', '5', "AAAAZ"},  {'U', '7', "ZZZAA"},
-    {'V', '=', "AZZZZ"},  {'W', '2', "ZZAAZ"},  {'X', '/', "ZAZZZ"},
-    {'Y', '6', "ZAZAZ"},  {'Z', '+', "ZAAAZ"},
+    {'A', '-', "ZZAAA"}, {'B', '?', "ZAAZZ"},  {'C', ':', "AZZZA"},  {'D', 0, "ZAAZA"},
+    {'E', '3', "ZAAAA"}, {'F', 0, "ZAZZA"},    {'G', 0, "AZAZZ"},    {'H', 0, "AAZAZ"},
+    {'I', '8', "AZZAA"}, {'J', '\a', "ZZAZA"}, {'K', '(', "ZZZZA"},  {'L', ')', "AZAAZ"},
+    {'M', '.', "AAZZZ"}, {'N', ',', "AAZZA"},  {'O', '9', "AAAZZ"},  {'P', '0', "AZZAZ"},
+    {'Q', '1', "ZZZAZ"}, {'R', '4', "AZAZA"},  {'S', '\'', "ZAZAA"}, {'T', '5', "AAAAZ"},
+    {'U', '7', "ZZZAA"}, {'V', '=', "AZZZZ"},  {'W', '2', "ZZAAZ"},  {'X', '/', "ZAZZZ"},
+    {'Y', '6', "ZAZAZ"}, {'Z', '+', "ZAAAZ"},
 }};
 
 // Figures that North American teleprinters put on the national positions
@@ -36,7 +34,11 @@ struct Alternative {
   char letter;
 };
 constexpr std::array<Alternative, 5> kAlternativeFigures = {{
-    {'$', 'D'}, {'!', 'F'}, {'&', 'G'}, {'#', 'H'}, {'"', 'Z'},
+    {'$', 'D'},
+    {'!', 'F'},
+    {'&', 'G'},
+    {'#', 'H'},
+    {'"', 'Z'},
 }};
 
 struct Keyed {
@@ -53,8 +55,7 @@ std::optional<Keyed> Lookup(char c) {
   }
   for (const Alternative& alternative : kAlternativeFigures) {
     if (alternative.figure == c) {
-      return Keyed{ParsePattern(kCombinations[alternative.letter - 'A'].units, 'Z'),
-                   Case::Figures};
+      return Keyed{ParsePattern(kCombinations[alternative.letter - 'A'].units, 'Z'), Case::Figures};
     }
   }
   return std::nullopt;

@@ -52,8 +52,8 @@ int PairsFor(double seconds, double baud) {
 
 }  // namespace
 
-std::vector<std::uint8_t> InterleaveFec(const std::vector<std::uint8_t>& message,
-                                        int phasingPairs, int tailPairs) {
+std::vector<std::uint8_t> InterleaveFec(const std::vector<std::uint8_t>& message, int phasingPairs,
+                                        int tailPairs) {
   std::vector<std::uint8_t> dx(static_cast<std::size_t>(phasingPairs), sitor::kPhasing2);
   dx.insert(dx.end(), message.begin(), message.end());
   dx.insert(dx.end(), kEndOfEmissionAlphas, sitor::kAlpha);

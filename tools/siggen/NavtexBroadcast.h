@@ -63,7 +63,7 @@ class NavtexBroadcast : public KeyedBroadcast {
 // DX and RX interleaving of a DX stream: phasingPairs phasing pairs, the
 // message in DX with its repetition five slots later in RX, three idle
 // alphas in DX, then tailPairs phasing pairs.
-std::vector<std::uint8_t> InterleaveFec(const std::vector<std::uint8_t>& message,
-                                        int phasingPairs, int tailPairs);
+std::vector<std::uint8_t> InterleaveFec(const std::vector<std::uint8_t>& message, int phasingPairs,
+                                        int tailPairs);
 
 }  // namespace siggen

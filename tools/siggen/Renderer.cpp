@@ -16,8 +16,9 @@ namespace {
 
 constexpr double kCleanAmplitude = 0.5;
 // With noise, signal plus noise are kept near this RMS level (of full
-// scale), which leaves more than 3 standard deviations of head room.
-constexpr double kNoisyRms = 0.3;
+// scale): 4.5 standard deviations of head room, so about one sample in
+// 100,000 clips.
+constexpr double kNoisyRms = 0.22;
 
 double NoiseToSignalRatio(double snrDb, double sampleRate) {
   // Noise variance per unit of tone amplitude squared.
@@ -76,9 +77,8 @@ bool Render(const FrequencyPlan& plan, const RenderOptions& options, SampleSink&
   std::array<std::int16_t, 4096> block{};
   const long long frames = clock.FramesFor(plan.Duration());
   for (long long start = 0; start < frames; start += static_cast<long long>(block.size())) {
-    const auto count =
-        static_cast<std::size_t>(std::min<long long>(static_cast<long long>(block.size()),
-                                                     frames - start));
+    const auto count = static_cast<std::size_t>(
+        std::min<long long>(static_cast<long long>(block.size()), frames - start));
     for (std::size_t i = 0; i < count; ++i) {
       const double t = clock.TimeOf(start + static_cast<long long>(i));
       const double frequency = plan.FrequencyAt(t) + options.offsetHz;
@@ -94,8 +94,8 @@ bool Render(const FrequencyPlan& plan, const RenderOptions& options, SampleSink&
   return true;
 }
 
-bool RenderToWav(const FrequencyPlan& plan, const RenderOptions& options,
-                 const std::string& path, std::string& error) {
+bool RenderToWav(const FrequencyPlan& plan, const RenderOptions& options, const std::string& path,
+                 std::string& error) {
   if (!CheckRenderOptions(plan, options, error)) return false;
   WavFileSink file;
   if (!file.Open(path, options.sampleRate)) {
@@ -112,8 +112,7 @@ bool RenderToWav(const FrequencyPlan& plan, const RenderOptions& options,
   return true;
 }
 
-std::vector<std::int16_t> RenderToVector(const FrequencyPlan& plan,
-                                         const RenderOptions& options) {
+std::vector<std::int16_t> RenderToVector(const FrequencyPlan& plan, const RenderOptions& options) {
   VectorSink sink;
   std::string error;
   if (!Render(plan, options, sink, error)) return {};

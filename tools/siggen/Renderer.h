@@ -14,12 +14,12 @@
 namespace siggen {
 
 struct RenderOptions {
-  int sampleRate = 44100;          // written into the file
-  double offsetHz = 0.0;           // added to every tone (mistuning)
-  double clockPpm = 0.0;           // recorder clock error, parts per million
-  std::optional<double> snrDb;     // white noise, SNR in a 3 kHz bandwidth
-  std::uint64_t seed = 1;          // noise seed
-  std::optional<double> amplitude; // peak of the tone, 1.0 = full scale
+  int sampleRate = 44100;           // written into the file
+  double offsetHz = 0.0;            // added to every tone (mistuning)
+  double clockPpm = 0.0;            // recorder clock error, parts per million
+  std::optional<double> snrDb;      // white noise, SNR in a 3 kHz bandwidth
+  std::uint64_t seed = 1;           // noise seed
+  std::optional<double> amplitude;  // peak of the tone, 1.0 = full scale
 };
 
 // The tone's peak amplitude: as given, else 0.5 of full scale, reduced when
@@ -35,10 +35,9 @@ long long RenderedFrames(const FrequencyPlan& plan, const RenderOptions& options
 
 bool Render(const FrequencyPlan& plan, const RenderOptions& options, SampleSink& sink,
             std::string& error);
-bool RenderToWav(const FrequencyPlan& plan, const RenderOptions& options,
-                 const std::string& path, std::string& error);
+bool RenderToWav(const FrequencyPlan& plan, const RenderOptions& options, const std::string& path,
+                 std::string& error);
 // Empty on invalid options.
-std::vector<std::int16_t> RenderToVector(const FrequencyPlan& plan,
-                                         const RenderOptions& options);
+std::vector<std::int16_t> RenderToVector(const FrequencyPlan& plan, const RenderOptions& options);
 
 }  // namespace siggen

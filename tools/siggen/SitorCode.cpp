@@ -60,8 +60,12 @@ constexpr std::array<std::uint8_t, 32> kLookup = BuildLookup();
 
 }  // namespace
 
-std::uint8_t FromIta2(std::uint8_t ita2Code) { return kLookup[ita2Code & 31]; }
+std::uint8_t FromIta2(std::uint8_t ita2Code) {
+  return kLookup[ita2Code & 31];
+}
 
-bool IsValid(std::uint8_t code) { return code < 128 && std::popcount(code) == 4; }
+bool IsValid(std::uint8_t code) {
+  return code < 128 && std::popcount(code) == 4;
+}
 
 }  // namespace siggen::sitor

@@ -36,8 +36,7 @@ std::vector<KeyElement> KeyCharacters(const TelexParameters& p,
 }  // namespace
 
 std::optional<TelexBroadcast> TelexBroadcast::Create(const TelexParameters& parameters,
-                                                     std::string_view text,
-                                                     std::string& error) {
+                                                     std::string_view text, std::string& error) {
   if (!CheckTelexParameters(parameters, error)) return std::nullopt;
   std::vector<std::uint8_t> codes;
   if (!ita2::Encode(text, parameters.unshiftOnSpace, codes, error)) return std::nullopt;
@@ -46,8 +45,8 @@ std::optional<TelexBroadcast> TelexBroadcast::Create(const TelexParameters& para
   return TelexBroadcast(parameters, std::move(codes), std::move(keying));
 }
 
-TelexBroadcast::TelexBroadcast(const TelexParameters& parameters,
-                               std::vector<std::uint8_t> codes, FskPlan keying)
+TelexBroadcast::TelexBroadcast(const TelexParameters& parameters, std::vector<std::uint8_t> codes,
+                               FskPlan keying)
     : KeyedBroadcast(std::move(keying)), parameters_(parameters), codes_(std::move(codes)) {}
 
 }  // namespace siggen

@@ -4,7 +4,9 @@
 
 namespace siggen {
 
-WavFileSink::~WavFileSink() { Close(); }
+WavFileSink::~WavFileSink() {
+  Close();
+}
 
 bool WavFileSink::Open(const std::string& path, int sampleRate) {
   Close();

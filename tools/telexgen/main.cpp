@@ -21,12 +21,13 @@ int main(int argc, char** argv) {
       "--invert is given. The receiver finds tones between 1076.7 and 2691.7 Hz.");
   parser.AddString("text", "TEXT", "text to send (default: a test sentence)", inlineText);
   parser.AddString("text-file", "FILE", "send the content of this file", textFile);
-  parser.AddDouble("baud", "RATE", "bits per second, e.g. 45.45, 50, 75 (default 50)",
-                   telex.baud);
+  parser.AddDouble("baud", "RATE", "bits per second, e.g. 45.45, 50, 75 (default 50)", telex.baud);
   parser.AddDouble("shift", "HZ", "distance between the tones (default 170)", telex.shiftHz);
   parser.AddDouble("centre", "HZ", "midpoint of the tones (default 2000)", telex.centreHz);
-  parser.AddDouble("stop-bits", "N", "length of the stop element: 1, 1.5 or 2 bits "
-                   "(default 1.5)", telex.stopBits);
+  parser.AddDouble("stop-bits", "N",
+                   "length of the stop element: 1, 1.5 or 2 bits "
+                   "(default 1.5)",
+                   telex.stopBits);
   parser.AddFlag("invert", "put mark on the lower tone", telex.invert);
   parser.AddDouble("idle-before", "S", "steady mark before the text (default 2)",
                    telex.idleBeforeSeconds);
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
                  telex.unshiftOnSpace);
   common.Register(parser);
 
-  const int parsed = toolcli::ParseCommandLine(program, parser, common, argc, argv, std::cout, std::cerr);
+  const int parsed =
+      toolcli::ParseCommandLine(program, parser, common, argc, argv, std::cout, std::cerr);
   if (parsed >= 0) return parsed;
   std::string text, error;
   if (!toolcli::ChooseText(inlineText, textFile,

@@ -32,7 +32,9 @@ std::optional<long long> ParseInteger(const std::string& text) {
 ArgParser::ArgParser(std::string program, std::string summary)
     : program_(std::move(program)), summary_(std::move(summary)) {}
 
-void ArgParser::Add(Option option) { options_.push_back(std::move(option)); }
+void ArgParser::Add(Option option) {
+  options_.push_back(std::move(option));
+}
 
 void ArgParser::AddFlag(const std::string& name, const std::string& help, bool& target) {
   Add({name, 0, "", help, [&target](const std::string&) {
@@ -41,8 +43,8 @@ void ArgParser::AddFlag(const std::string& name, const std::string& help, bool& 
        }});
 }
 
-void ArgParser::AddString(const std::string& name, const std::string& meta,
-                          const std::string& help, std::string& target, char alias) {
+void ArgParser::AddString(const std::string& name, const std::string& meta, const std::string& help,
+                          std::string& target, char alias) {
   Add({name, alias, meta, help, [&target](const std::string& value) {
          target = value;
          return true;
@@ -64,8 +66,8 @@ std::function<bool(const std::string&)> StoreParsed(Target& target, Parse parse)
 
 }  // namespace
 
-void ArgParser::AddDouble(const std::string& name, const std::string& meta,
-                          const std::string& help, double& target) {
+void ArgParser::AddDouble(const std::string& name, const std::string& meta, const std::string& help,
+                          double& target) {
   Add({name, 0, meta, help, StoreParsed(target, ParseDouble)});
 }
 
@@ -74,8 +76,8 @@ void ArgParser::AddOptionalDouble(const std::string& name, const std::string& me
   Add({name, 0, meta, help, StoreParsed(target, ParseDouble)});
 }
 
-void ArgParser::AddInt(const std::string& name, const std::string& meta,
-                       const std::string& help, int& target) {
+void ArgParser::AddInt(const std::string& name, const std::string& meta, const std::string& help,
+                       int& target) {
   Add({name, 0, meta, help, [&target](const std::string& value) {
          const auto parsed = ParseInteger(value);
          if (!parsed || *parsed < std::numeric_limits<int>::min() ||
@@ -129,8 +131,8 @@ const ArgParser::Option* ArgParser::Find(const std::string& argument) const {
   return nullptr;
 }
 
-bool ArgParser::ParseOption(const std::string& argument, int argc, const char* const* argv,
-                            int& i, std::ostream& errors) const {
+bool ArgParser::ParseOption(const std::string& argument, int argc, const char* const* argv, int& i,
+                            std::ostream& errors) const {
   const std::size_t equals = argument.find('=');
   const std::string name = argument.substr(0, equals);
   const Option* option = Find(name);
@@ -153,8 +155,8 @@ bool ArgParser::ParseOption(const std::string& argument, int argc, const char* c
     return false;
   }
   if (!option->set(value)) {
-    errors << program_ << ": " << name << ": '" << value << "' is not a valid "
-           << option->meta << "\n";
+    errors << program_ << ": " << name << ": '" << value << "' is not a valid " << option->meta
+           << "\n";
     return false;
   }
   return true;

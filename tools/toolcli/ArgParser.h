@@ -22,8 +22,8 @@ class ArgParser {
                  std::string& target, char alias = 0);
   void AddDouble(const std::string& name, const std::string& meta, const std::string& help,
                  double& target);
-  void AddOptionalDouble(const std::string& name, const std::string& meta,
-                         const std::string& help, std::optional<double>& target);
+  void AddOptionalDouble(const std::string& name, const std::string& meta, const std::string& help,
+                         std::optional<double>& target);
   void AddInt(const std::string& name, const std::string& meta, const std::string& help,
               int& target);
   void AddUnsigned(const std::string& name, const std::string& meta, const std::string& help,

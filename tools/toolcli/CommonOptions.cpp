@@ -7,14 +7,15 @@ namespace toolcli {
 
 void CommonOptions::Register(ArgParser& parser) {
   parser.AddString("output", "FILE", "WAV file to write (required)", output, 'o');
-  parser.AddInt("rate", "HZ", "sample rate of the recording (default 44100)",
-                render.sampleRate);
+  parser.AddInt("rate", "HZ", "sample rate of the recording (default 44100)", render.sampleRate);
   parser.AddOptionalDouble("noise", "SNR_DB",
                            "add white Gaussian noise: signal-to-noise ratio in decibels "
                            "in a 3 kHz bandwidth",
                            render.snrDb);
-  parser.AddUnsigned("seed", "N", "seed of the noise (default 1): the same seed gives the "
-                     "same recording", seed);
+  parser.AddUnsigned("seed", "N",
+                     "seed of the noise (default 1): the same seed gives the "
+                     "same recording",
+                     seed);
   parser.AddDouble("offset", "HZ", "shift every tone by this many hertz (mistuning)",
                    render.offsetHz);
   parser.AddDouble("clock-ppm", "PPM",
@@ -49,15 +50,13 @@ int WriteRecording(const std::string& program, const siggen::FrequencyPlan& plan
     errors << program << ": " << error << "\n";
     return kExitFailure;
   }
-  out << options.output << ": " << std::fixed << std::setprecision(2) << plan.Duration()
-      << " s, " << siggen::RenderedFrames(plan, render) << " frames at " << render.sampleRate
-      << " Hz\n";
+  out << options.output << ": " << std::fixed << std::setprecision(2) << plan.Duration() << " s, "
+      << siggen::RenderedFrames(plan, render) << " frames at " << render.sampleRate << " Hz\n";
   return kExitOk;
 }
 
 int ParseCommandLine(const std::string& program, ArgParser& parser, const CommonOptions& common,
-                     int argc,
-                     const char* const* argv, std::ostream& out, std::ostream& errors) {
+                     int argc, const char* const* argv, std::ostream& out, std::ostream& errors) {
   switch (parser.Parse(argc, argv, errors)) {
     case ArgParser::Outcome::Help:
       out << parser.Usage();

@@ -37,7 +37,6 @@ inline constexpr int kExitUsage = 2;    // the command line was wrong
 // prints --help, and checks the shared options. Returns -1 to go on, else the
 // exit status to end with.
 int ParseCommandLine(const std::string& program, ArgParser& parser, const CommonOptions& common,
-                     int argc,
-                     const char* const* argv, std::ostream& out, std::ostream& errors);
+                     int argc, const char* const* argv, std::ostream& out, std::ostream& errors);
 
 }  // namespace toolcli

@@ -21,8 +21,8 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
   return true;
 }
 
-bool ChooseText(const std::string& inline_, const std::string& file,
-                const std::string& fallback, std::string& text, std::string& error) {
+bool ChooseText(const std::string& inline_, const std::string& file, const std::string& fallback,
+                std::string& text, std::string& error) {
   if (!file.empty()) return ReadTextFile(file, text, error);
   text = inline_.empty() ? fallback : inline_;
   return true;
