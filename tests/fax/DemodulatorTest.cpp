@@ -300,6 +300,26 @@ TEST(Demodulator, BandPassFilterIsTheTwelfthOrderRecursion) {
     ASSERT_EQ(rig.demod->detout[n & 16383], reference[static_cast<std::size_t>(n)]) << n;
 }
 
+// Garbage audio (full-scale noise for a minute) keeps the recursion bounded,
+// and the estimate within the accepted periods.
+TEST(Demodulator, NoiseKeepsTheFilterBounded) {
+  DemodRig rig;
+  rig.demod->bFilter = true;
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> noise(-32768, 32767);
+  std::vector<int> samples(kSamplesPerBlock);
+  double peak = 0;
+  for (int block = 0; block < 30; ++block) {
+    for (int& s : samples) s = noise(random);
+    rig.Deliver(samples);
+    for (double v : rig.demod->detout) peak = std::max(peak, std::abs(v));
+  }
+  EXPECT_LT(peak, 100000);
+  EXPECT_GT(rig.demod->NewFreq, 22050 / 19.0);
+  EXPECT_LT(rig.demod->NewFreq, 22050 / 6.0);
+  EXPECT_NEAR(rig.PixelCount(), 30 * 5120, 30);
+}
+
 TEST(Demodulator, BandPassFilterPassesTheFaxTonesOnly) {
   for (auto [hz, passes] : {std::pair{1000.0, false}, {1600.0, true}, {2000.0, true}, {2400.0, true}, {3500.0, false}}) {
     DemodRig rig;
