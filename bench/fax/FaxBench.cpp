@@ -17,8 +17,8 @@
 #include "common/Clock.h"
 #include "common/MemorySettings.h"
 #include "common/Notifier.h"
-#include "fax/CFaxDemodulator.h"
 #include "fax/BandPassFilter.h"
+#include "fax/CFaxDemodulator.h"
 #include "fax/CLineDecoder.h"
 
 namespace {
@@ -79,8 +79,8 @@ struct Capture {
 };
 
 void Report(benchmark::State& state, long allocations) {
-  state.counters["audio_s_per_s"] =
-      benchmark::Counter(kBlockSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["audio_s_per_s"] = benchmark::Counter(
+      kBlockSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["allocations"] = static_cast<double>(allocations);
 }
 
@@ -105,7 +105,12 @@ void BM_Demodulator(benchmark::State& state) {
   }
   Report(state, allocations);
 }
-BENCHMARK(BM_Demodulator)->Arg(0)->Arg(1)->ArgName("filter")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Demodulator)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("filter")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The band-pass recursion alone over one block: its terms are summed in a
 // fixed order, one after another, so this is the floor under the

@@ -42,23 +42,23 @@ class CFaxDemodulator {
   // precision, for the current skew, source and speed.
   float PixelStep() const;
 
-  double detect[kRingSize] = {};   // raw samples, signed 16-bit values
-  double detout[kRingSize] = {};   // band-pass filter output for the same samples
+  double detect[kRingSize] = {};  // raw samples, signed 16-bit values
+  double detout[kRingSize] = {};  // band-pass filter output for the same samples
   int circbuffer = 0;
-  bool bFilter = false;            // take crossings from detout instead of detect
+  bool bFilter = false;  // take crossings from detout instead of detect
   double SampCount = 0;
   double NewPosZero = 0, OldPosZero = 0;
   double NewNegZero = 0, OldNegZero = 0;
   double MinPeriod = 6.0, MaxPeriod = 19.0;  // accepted periods, exclusive, in samples
   double SampFreq = 22050.0;
-  double NewFreq = 0;              // current tone estimate in hertz
-  double NextSamp = 0;             // sample time of the next pixel
-  int skew = 8672620;              // samples per pixel x 1,000,000 ("SSkew")
+  double NewFreq = 0;   // current tone estimate in hertz
+  double NextSamp = 0;  // sample time of the next pixel
+  int skew = 8672620;   // samples per pixel x 1,000,000 ("SSkew")
   int fudge = 0;
-  std::string speed = "120";       // lines per minute: "60", "90", "120", "240"
+  std::string speed = "120";  // lines per minute: "60", "90", "120", "240"
   unsigned char abIn[kBlockPixels + 1] = {};
   int outsize = 0;
-  bool bReady = false;             // a converted block is in the ring
+  bool bReady = false;  // a converted block is in the ring
 
  private:
   void Demodulate(int sample);

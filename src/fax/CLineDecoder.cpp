@@ -34,16 +34,21 @@ bool CLineDecoder::Process(const unsigned char* block, int count) {
   if (AutoStartEngaged && scope != nullptr) scope->SetClientSize(320, 40);
   limit_ = RowLimit();
   now_ = clock_.Now();
-  if (Bandwidth == "PHOTO") stretch_ = Stretch::None;
-  else if (modulation == "FM" || modulation == "TP") stretch_ = Stretch::Bright;
-  else stretch_ = Stretch::Dark;
+  if (Bandwidth == "PHOTO")
+    stretch_ = Stretch::None;
+  else if (modulation == "FM" || modulation == "TP")
+    stretch_ = Stretch::Bright;
+  else
+    stretch_ = Stretch::Dark;
 
   for (int i = 0; i < count; ++i) {
     const int v = ToneValue(block[i]);
     CountNoise(v);
     CheckNoise();
-    if (!StrictAutostart) DelayCount = 6 * FaxX + 1;
-    else if (DelayCount < INT_MAX) ++DelayCount;
+    if (!StrictAutostart)
+      DelayCount = 6 * FaxX + 1;
+    else if (DelayCount < INT_MAX)
+      ++DelayCount;
     if (PhasingDue(i)) {
       if (!SearchPhasing(block, count, i)) return true;
       continue;
@@ -56,9 +61,12 @@ bool CLineDecoder::Process(const unsigned char* block, int count) {
 // Chart mode doubles the contrast around the middle of the scale.
 int CLineDecoder::ToneValue(unsigned char b) const {
   switch (stretch_) {
-    case Stretch::None: return b;
-    case Stretch::Bright: return b <= 127 ? 2 * b + 1 : 255;
-    case Stretch::Dark: return b >= 128 ? 2 * b - 255 : 0;
+    case Stretch::None:
+      return b;
+    case Stretch::Bright:
+      return b <= 127 ? 2 * b + 1 : 255;
+    case Stretch::Dark:
+      return b >= 128 ? 2 * b - 255 : 0;
   }
   return b;
 }

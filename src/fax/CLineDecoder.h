@@ -27,7 +27,7 @@
 
 class CLineDecoder : public IPixelSink {
  public:
-  static constexpr int FaxX = 1280;            // positions per line
+  static constexpr int FaxX = 1280;  // positions per line
   static constexpr unsigned int kImageRows = 2400;
   static constexpr int kStoreSize = 2561;
 
@@ -54,23 +54,23 @@ class CLineDecoder : public IPixelSink {
   FaxImage m_hDIB;
   uint8_t* p_HoldFax = nullptr;  // next write position; a pixel is 3 equal bytes
   unsigned int piwxSize = kImageRows;
-  int FaxY = 2400;               // 2400 or 4800 ("Smallx"): the preview's height
+  int FaxY = 2400;  // 2400 or 4800 ("Smallx"): the preview's height
 
   // --- lines and rows ---
   unsigned long pixx = 0;
   unsigned long pixy = 0;
   unsigned int faxstore[kStoreSize] = {};
-  bool storescan = true;         // storing a line (else averaging with faxstore)
+  bool storescan = true;  // storing a line (else averaging with faxstore)
   int wkct = 0;
-  int work_ioc = 1;              // 1: index 576, 0: 288 (and "AUT" until 576 is seen)
-  int work_speed = 1;            // positions per input pixel: 2 at 240 lines per minute
+  int work_ioc = 1;    // 1: index 576, 0: 288 (and "AUT" until 576 is seen)
+  int work_speed = 1;  // positions per input pixel: 2 at 240 lines per minute
   bool WritePixel = false;
   int PixelGeometry = 0;
 
   // --- mode ---
-  std::string ioc = "576";       // "576", "288", "AUT"
-  std::string speed = "120";     // "60", "90", "120", "240"
-  std::string sioc = "NULL";     // index seen in the start tone: "NULL", "576", "288"
+  std::string ioc = "576";    // "576", "288", "AUT"
+  std::string speed = "120";  // "60", "90", "120", "240"
+  std::string sioc = "NULL";  // index seen in the start tone: "NULL", "576", "288"
   std::string Bandwidth = "PHOTO";
   std::string modulation = "FM";
 

@@ -32,15 +32,15 @@ void PutHeader(std::vector<uint8_t>& out, uint32_t width, uint32_t height) {
   Put32(out, kPixelOffset);
   Put32(out, kInfoHeaderSize);
   Put32(out, width);
-  Put32(out, height);                 // positive: bottom row first
-  Put16(out, 1);                      // planes
-  Put16(out, 8);                      // bits per pixel
-  Put32(out, 0);                      // no compression
+  Put32(out, height);  // positive: bottom row first
+  Put16(out, 1);       // planes
+  Put16(out, 8);       // bits per pixel
+  Put32(out, 0);       // no compression
   Put32(out, pixels);
-  Put32(out, 0);                      // resolution unknown
+  Put32(out, 0);  // resolution unknown
   Put32(out, 0);
-  Put32(out, kGreyLevels);            // colours
-  Put32(out, kGreyLevels);            // important colours
+  Put32(out, kGreyLevels);  // colours
+  Put32(out, kGreyLevels);  // important colours
   for (int i = 0; i < kGreyLevels; ++i) {
     const auto level = static_cast<uint8_t>(i);
     out.insert(out.end(), {level, level, level, 0});

@@ -12,7 +12,7 @@
 namespace {
 constexpr int kStartToneMatches = 20;  // more positions than this: start tone
 constexpr int kStopToneMatches = 15;
-constexpr int kStopLimit = 2;          // the row limit once the stop tone is heard
+constexpr int kStopLimit = 2;  // the row limit once the stop tone is heard
 }  // namespace
 
 // Rows a picture may take: the image's capacity scaled to a typical chart,
@@ -68,8 +68,8 @@ bool CLineDecoder::ExamineWhileWaiting() {
   if (NewTimerActive) ShowSlotTimes();
 
   const LineStatistics s = MeasureLine(faxstore, FaxX, lastct, ishigh);
-  const bool phasingLine = s.darkPairs > lowpass / 800.0 * FaxX &&
-                           s.brightPairs > highpass / 800.0 * FaxX;
+  const bool phasingLine =
+      s.darkPairs > lowpass / 800.0 * FaxX && s.brightPairs > highpass / 800.0 * FaxX;
   testcycle = phasingLine ? testcycle + 1 : 0;
   if (testcycle > 2 && !StrictAutostart) {
     StartToneDetected = true;
@@ -84,11 +84,15 @@ bool CLineDecoder::ExamineWhileWaiting() {
 // must agree.
 void CLineDecoder::DetectIndex(const LineStatistics& s) {
   if (s.upward > 90 && s.downward <= 189) {
-    if (sioc == "576") work_ioc = 1;
-    else sioc = "576";
+    if (sioc == "576")
+      work_ioc = 1;
+    else
+      sioc = "576";
   } else if (s.upward > 260 && s.downward <= 339) {
-    if (sioc == "288") work_ioc = 0;
-    else sioc = "288";
+    if (sioc == "288")
+      work_ioc = 0;
+    else
+      sioc = "288";
   } else {
     sioc = "NULL";
   }

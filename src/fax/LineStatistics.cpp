@@ -1,6 +1,7 @@
 #include "fax/LineStatistics.h"
 
-LineStatistics MeasureLine(const unsigned int* line, int count, unsigned int& lastct, bool& ishigh) {
+LineStatistics MeasureLine(const unsigned int* line, int count, unsigned int& lastct,
+                           bool& ishigh) {
   LineStatistics s;
   unsigned int prev2 = 0;
   for (int pos = 0; pos < count; ++pos) {

@@ -84,7 +84,7 @@ TEST(Phasing, WhiteRunStraddlingTwoBlocksCountsAsOne) {
   rig.Block({{2548, 2560}});  // 6 pairs at the end of the block
   EXPECT_EQ(rig.decoder->testcycle, 6);
   EXPECT_TRUE(rig.decoder->StartToneDetected);
-  rig.Block({{0, 20}});       // 10 more: 16 > 15
+  rig.Block({{0, 20}});  // 10 more: 16 > 15
   EXPECT_TRUE(rig.Found());
 }
 
@@ -131,7 +131,7 @@ TEST(Phasing, NotStrictNeedsTwentyOnePairsInOneRun) {
   EXPECT_FALSE(short_run.decoder->StartToneDetected);
 
   PhasingRig long_run(false);
-  long_run.Block({{0, 42}});   // 21 pairs
+  long_run.Block({{0, 42}});  // 21 pairs
   EXPECT_TRUE(long_run.Found());
 }
 
@@ -225,18 +225,19 @@ TEST_P(StartTone, AsASineToo) {
   EXPECT_TRUE(rig.decoder->StartToneDetected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothIndexes, StartTone,
-    testing::Values(StartToneCase{300, "60"}, StartToneCase{300, "90"}, StartToneCase{300, "120"},
-                    StartToneCase{300, "240"}, StartToneCase{675, "60"}, StartToneCase{675, "90"},
-                    StartToneCase{675, "120"}, StartToneCase{675, "240"}),
-    [](const auto& tc) {
-      return std::to_string(static_cast<int>(tc.param.frequency)) + "Hz_lpm" + tc.param.speed;
-    });
+INSTANTIATE_TEST_SUITE_P(BothIndexes, StartTone,
+                         testing::Values(StartToneCase{300, "60"}, StartToneCase{300, "90"},
+                                         StartToneCase{300, "120"}, StartToneCase{300, "240"},
+                                         StartToneCase{675, "60"}, StartToneCase{675, "90"},
+                                         StartToneCase{675, "120"}, StartToneCase{675, "240"}),
+                         [](const auto& tc) {
+                           return std::to_string(static_cast<int>(tc.param.frequency)) + "Hz_lpm" +
+                                  tc.param.speed;
+                         });
 
 TEST(StartTone, PictureAndStopToneAreNotStartTones) {
-  for (const Pixels& line : {Repeat(128, kLine), MarkedLine(), PhasingLine(), TonePixels(450, 2560, 0, kLine),
-                             TonePixels(160, 2560, 0, kLine)}) {
+  for (const Pixels& line : {Repeat(128, kLine), MarkedLine(), PhasingLine(),
+                             TonePixels(450, 2560, 0, kLine), TonePixels(160, 2560, 0, kLine)}) {
     DecoderRig rig("120", "576");
     rig.ArmAutomaticStart(true);
     FeedWhole(*rig.decoder, line);

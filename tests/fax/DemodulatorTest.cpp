@@ -142,7 +142,8 @@ std::vector<int> ExactTriangle1600() {
 // Pixel values after the filter and the first periods have settled.
 std::set<int> SettledPixels(const DemodRig& rig) {
   std::set<int> seen;
-  for (std::size_t k = 200; k < rig.recorder.pixels.size(); ++k) seen.insert(rig.recorder.pixels[k]);
+  for (std::size_t k = 200; k < rig.recorder.pixels.size(); ++k)
+    seen.insert(rig.recorder.pixels[k]);
   for (int k = 0; k < rig.demod->outsize; ++k) seen.insert(rig.demod->abIn[k]);
   return seen;
 }
@@ -176,11 +177,12 @@ TEST_P(SteadyTone, GivesItsPixelValue) {
       << "lowest " << *seen.begin() << ", highest " << *seen.rbegin();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tones, SteadyTone,
-                         testing::Values(ToneCase{1500, false, {255}}, ToneCase{1600, false, {254, 255}},
-                                         ToneCase{2000, false, {126, 127}}, ToneCase{2400, false, {0}},
-                                         ToneCase{1600, true, {254, 255}}, ToneCase{2000, true, {126, 127}},
-                                         ToneCase{2400, true, {0}}, ToneCase{3000, false, {0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Tones, SteadyTone,
+    testing::Values(ToneCase{1500, false, {255}}, ToneCase{1600, false, {254, 255}},
+                    ToneCase{2000, false, {126, 127}}, ToneCase{2400, false, {0}},
+                    ToneCase{1600, true, {254, 255}}, ToneCase{2000, true, {126, 127}},
+                    ToneCase{2400, true, {0}}, ToneCase{3000, false, {0}}));
 
 // With no crossings (silence) the estimate stays put, so every pixel shows
 // how the estimate maps to a value.
@@ -193,12 +195,13 @@ TEST_P(PixelScale, MapsTheEstimate) {
   EXPECT_EQ(SettledPixels(rig), std::set<int>{GetParam().second});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Estimates, PixelScale,
-    testing::Values(std::pair{0.0, 255}, std::pair{1500.0, 255}, std::pair{1600.0, 255},
-                    std::pair{1603.0, 254}, std::pair{1603.125, 254}, std::pair{2000.0, 127},
-                    std::pair{1996.875, 128}, std::pair{2393.75, 1}, std::pair{2396.874, 0},
-                    std::pair{2396.875, 0}, std::pair{2400.0, 0}, std::pair{5000.0, 0}));
+INSTANTIATE_TEST_SUITE_P(Estimates, PixelScale,
+                         testing::Values(std::pair{0.0, 255}, std::pair{1500.0, 255},
+                                         std::pair{1600.0, 255}, std::pair{1603.0, 254},
+                                         std::pair{1603.125, 254}, std::pair{2000.0, 127},
+                                         std::pair{1996.875, 128}, std::pair{2393.75, 1},
+                                         std::pair{2396.874, 0}, std::pair{2396.875, 0},
+                                         std::pair{2400.0, 0}, std::pair{5000.0, 0}));
 
 // The estimate itself stays within a few tenths of a percent of the tone.
 TEST(Demodulator, EstimatesTheToneFrequency) {
@@ -245,7 +248,9 @@ TEST(Demodulator, ResetClearsTheStartOfTheRingsOnly) {
   EXPECT_EQ(rig.demod->circbuffer, 0);
   EXPECT_EQ(rig.demod->SampCount, 0);
   EXPECT_EQ(rig.demod->NextSamp, 0);
-  EXPECT_EQ(rig.demod->NewPosZero + rig.demod->OldPosZero + rig.demod->NewNegZero + rig.demod->OldNegZero, 0);
+  EXPECT_EQ(
+      rig.demod->NewPosZero + rig.demod->OldPosZero + rig.demod->NewNegZero + rig.demod->OldNegZero,
+      0);
   EXPECT_FALSE(rig.demod->bReady);
   EXPECT_EQ(rig.demod->outsize, 0);
   EXPECT_EQ(rig.demod->NewFreq, estimate);
@@ -257,9 +262,9 @@ TEST(Demodulator, ResetClearsTheStartOfTheRingsOnly) {
 
 // The same recursion written out plainly over a linear history.
 std::vector<double> ReferenceBandPass(const std::vector<int>& x) {
-  const double b[13] = {0.01134000649107,  -0.09650041080431, 0.39707617752693, -1.04932677644585,
-                        1.99204668108408,  -2.87298577787357, 3.23670396452781, -2.87298577787408,
-                        1.9920466810847,   -1.04932677644635, 0.39707617752715, -0.09650041080437,
+  const double b[13] = {0.01134000649107, -0.09650041080431, 0.39707617752693, -1.04932677644585,
+                        1.99204668108408, -2.87298577787357, 3.23670396452781, -2.87298577787408,
+                        1.9920466810847,  -1.04932677644635, 0.39707617752715, -0.09650041080437,
                         0.01134000649108};
   const double a[13] = {1.0,
                         -9.364703033504,
@@ -321,13 +326,19 @@ TEST(Demodulator, NoiseKeepsTheFilterBounded) {
 }
 
 TEST(Demodulator, BandPassFilterPassesTheFaxTonesOnly) {
-  for (auto [hz, passes] : {std::pair{1000.0, false}, {1600.0, true}, {2000.0, true}, {2400.0, true}, {3500.0, false}}) {
+  for (auto [hz, passes] : {std::pair{1000.0, false},
+                            {1600.0, true},
+                            {2000.0, true},
+                            {2400.0, true},
+                            {3500.0, false}}) {
     DemodRig rig;
     rig.Deliver(Tone(hz));
     double peak = 0;
     for (double v : rig.demod->detout) peak = std::max(peak, std::abs(v));
-    if (passes) EXPECT_NEAR(peak, 10000, 400) << hz;
-    else EXPECT_LT(peak, 2000) << hz;
+    if (passes)
+      EXPECT_NEAR(peak, 10000, 400) << hz;
+    else
+      EXPECT_LT(peak, 2000) << hz;
   }
 }
 
@@ -448,7 +459,8 @@ TEST(Demodulator, FeedsTheLineDecoderRowsOfThePicture) {
         10000, &phase);
     sample += kSamplesPerBlock;
     std::vector<int16_t> frames(kFramesPerBlock);
-    for (int n = 0; n < kSamplesPerBlock; ++n) frames[2 * n] = frames[2 * n + 1] = static_cast<int16_t>(samples[n]);
+    for (int n = 0; n < kSamplesPerBlock; ++n)
+      frames[2 * n] = frames[2 * n + 1] = static_cast<int16_t>(samples[n]);
     DeliverBlock(sc.datax, frames.data());
     demod.PLL();
     demod.PLL();

@@ -93,9 +93,13 @@ inline Pixels TonePixels(double frequency, int rate, long first, long count, boo
   return out;
 }
 
-inline Pixels Repeat(uint8_t value, long count) { return Pixels(static_cast<std::size_t>(count), value); }
+inline Pixels Repeat(uint8_t value, long count) {
+  return Pixels(static_cast<std::size_t>(count), value);
+}
 
-inline void Append(Pixels& to, const Pixels& more) { to.insert(to.end(), more.begin(), more.end()); }
+inline void Append(Pixels& to, const Pixels& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
 
 // Hands all the pixels to the decoder as one block.
 inline bool FeedWhole(CLineDecoder& decoder, Pixels pixels) {
@@ -157,4 +161,6 @@ struct DecoderRig {
   std::unique_ptr<CLineDecoder> decoder;
 };
 
-inline int LinePixels(const std::string& speed) { return speed == "240" ? 640 : 1280; }
+inline int LinePixels(const std::string& speed) {
+  return speed == "240" ? 640 : 1280;
+}

@@ -67,17 +67,18 @@ TEST_P(Geometry, GroupGivesRowsAndCount) {
   EXPECT_EQ(rig.decoder->pixy, c.pixyAdvance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryIndexAndSpeed, Geometry,
-    testing::Values(GeometryCase{"576", "60", 3, 2, {245, 105}},
-                    GeometryCase{"576", "90", 3, 2, {245, 105}},
-                    GeometryCase{"576", "120", 3, 2, {245, 105}},
-                    GeometryCase{"576", "240", 3, 2, {105}},
-                    GeometryCase{"288", "60", 2, 3, {245, 200, 200}},
-                    GeometryCase{"288", "90", 2, 3, {245, 200, 200}},
-                    GeometryCase{"288", "120", 2, 3, {245, 200, 200}},
-                    GeometryCase{"288", "240", 2, 3, {200}}),
-    [](const auto& tc) { return "ioc" + tc.param.ioc + "_lpm" + tc.param.speed; });
+INSTANTIATE_TEST_SUITE_P(EveryIndexAndSpeed, Geometry,
+                         testing::Values(GeometryCase{"576", "60", 3, 2, {245, 105}},
+                                         GeometryCase{"576", "90", 3, 2, {245, 105}},
+                                         GeometryCase{"576", "120", 3, 2, {245, 105}},
+                                         GeometryCase{"576", "240", 3, 2, {105}},
+                                         GeometryCase{"288", "60", 2, 3, {245, 200, 200}},
+                                         GeometryCase{"288", "90", 2, 3, {245, 200, 200}},
+                                         GeometryCase{"288", "120", 2, 3, {245, 200, 200}},
+                                         GeometryCase{"288", "240", 2, 3, {200}}),
+                         [](const auto& tc) {
+                           return "ioc" + tc.param.ioc + "_lpm" + tc.param.speed;
+                         });
 
 struct ChartCase {
   std::string modulation;
@@ -156,11 +157,11 @@ TEST_P(TimetableRowLimit, FollowsTheSlot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, TimetableRowLimit,
-                         testing::Values(SlotCase{"576", "NULL", 10, 499},    // 400 x 1.25 = 500
-                                         SlotCase{"288", "NULL", 10, 749},    // 600 x 1.25 = 750
+                         testing::Values(SlotCase{"576", "NULL", 10, 499},  // 400 x 1.25 = 500
+                                         SlotCase{"288", "NULL", 10, 749},  // 600 x 1.25 = 750
                                          SlotCase{"AUT", "576", 10, 499},
                                          SlotCase{"AUT", "NULL", 10, 749},
-                                         SlotCase{"576", "NULL", 3, 148}));   // 120 x 1.25 = 150
+                                         SlotCase{"576", "NULL", 3, 148}));  // 120 x 1.25 = 150
 
 TEST(LineDecoder, NeverWritesPastTheImage) {
   DecoderRig rig("120", "288");
@@ -171,7 +172,8 @@ TEST(LineDecoder, NeverWritesPastTheImage) {
   EXPECT_EQ(rig.host.terminations, 1);
   EXPECT_GT(rig.decoder->pixy, 2400u);
   EXPECT_EQ(rig.decoder->RowsWritten(), 2400u);
-  EXPECT_EQ(rig.decoder->p_HoldFax, rig.decoder->m_hDIB.rgb.data() + rig.decoder->m_hDIB.rgb.size());
+  EXPECT_EQ(rig.decoder->p_HoldFax,
+            rig.decoder->m_hDIB.rgb.data() + rig.decoder->m_hDIB.rgb.size());
 }
 
 // A stop tone of 450 Hz after some picture ends the reception within the
@@ -208,9 +210,11 @@ TEST_P(StopTone, IsIgnoredWhenSwitchedOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySpeed, StopTone,
-                         testing::Combine(testing::Values("60", "90", "120", "240"), testing::Bool()),
+                         testing::Combine(testing::Values("60", "90", "120", "240"),
+                                          testing::Bool()),
                          [](const auto& tc) {
-                           return "lpm" + std::get<0>(tc.param) + (std::get<1>(tc.param) ? "_square" : "_sine");
+                           return "lpm" + std::get<0>(tc.param) +
+                                  (std::get<1>(tc.param) ? "_square" : "_sine");
                          });
 
 TEST(StopTone, PictureOfStripesIsNotAStopTone) {

@@ -94,7 +94,8 @@ TEST(PictureFile, HundredRowsMakeA126518ByteBitmap) {
   for (int fileRow = 0; fileRow < 98; ++fileRow) {
     const int imageRow = 98 - fileRow;
     for (int x : {0, 1, 640, 1279})
-      ASSERT_EQ(b[1078 + 1280 * static_cast<std::size_t>(fileRow) + x], static_cast<uint8_t>(imageRow + x))
+      ASSERT_EQ(b[1078 + 1280 * static_cast<std::size_t>(fileRow) + x],
+                static_cast<uint8_t>(imageRow + x))
           << "file row " << fileRow << " x " << x;
   }
 }
@@ -119,9 +120,9 @@ TEST(PictureFile, RowsTheImageLacksAreBlack) {
   ASSERT_TRUE(WriteBmp(dir / "short.dib", small, 14, message));
   const auto b = ReadAll(dir / "short.dib");
   ASSERT_EQ(b.size(), 1078u + 1280u * 12);
-  EXPECT_EQ(b[1078], 0);                     // row 12
-  EXPECT_EQ(b[1078 + 1280 * 2], 0);          // row 10
-  EXPECT_EQ(b[1078 + 1280 * 3], 200);        // row 9
+  EXPECT_EQ(b[1078], 0);                       // row 12
+  EXPECT_EQ(b[1078 + 1280 * 2], 0);            // row 10
+  EXPECT_EQ(b[1078 + 1280 * 3], 200);          // row 9
   EXPECT_EQ(b[1078 + 1280 * 11 + 1279], 200);  // row 1
 }
 

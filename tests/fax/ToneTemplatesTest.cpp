@@ -31,7 +31,8 @@ TEST(ToneTemplates, SlowerSpeedsKeepTheToneFrequency) {
   set.Make(1280);
   // 300 Hz at 1280 pixels a second: a period of 4.2667 pixels.
   for (int k = 0; k < 80; ++k)
-    EXPECT_NEAR(set.start576[k], std::cos(2 * std::numbers::pi * (300.0 * k / 1280 - 17.0 / 128)), 1e-12);
+    EXPECT_NEAR(set.start576[k], std::cos(2 * std::numbers::pi * (300.0 * k / 1280 - 17.0 / 128)),
+                1e-12);
 }
 
 // Brightness values of a line as the decoder stores them.
@@ -58,7 +59,8 @@ TEST(ToneTemplates, The300HzTemplateNeverFiresOnThe675HzTone) {
   tones::ToneSet set;
   set.Make(2560);
   for (int step = 0; step < 32; ++step) {
-    const auto line = StoredLine(TonePixels(675, 2560, 0, 1280, true, 2 * std::numbers::pi * step / 32));
+    const auto line =
+        StoredLine(TonePixels(675, 2560, 0, 1280, true, 2 * std::numbers::pi * step / 32));
     EXPECT_GT(tones::CountMatches(set.start288, line.data(), 1), 20) << step;
     EXPECT_EQ(tones::CountMatches(set.start576, line.data(), 1), 0) << step;
   }
