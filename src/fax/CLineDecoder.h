@@ -42,9 +42,9 @@ class CLineDecoder : public IPixelSink {
   // their values; the mode flags are the caller's to set.
   void ResetForReception();
 
-  // Decodes `count` pixels (2560 from the demodulator); block[count] must be
-  // readable. False when no reception runs. Stops at once when it has ended
-  // the reception.
+  // Decodes `count` pixels (2560 from the demodulator). False when no
+  // reception runs. Stops at once when it has ended the reception. A white
+  // pair tested at the block's last pixel reads 0 after it.
   bool Process(const unsigned char* block, int count) override;
 
   // Rows written into the image so far.

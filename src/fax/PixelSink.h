@@ -5,7 +5,7 @@
 class IPixelSink {
  public:
   virtual ~IPixelSink() = default;
-  // Takes `count` pixels (0 = high tone ... 255 = low tone). `block` holds at
-  // least count + 1 bytes. False when no reception runs.
+  // Takes `count` pixels (0 = high tone ... 255 = low tone). False when no
+  // reception runs.
   virtual bool Process(const unsigned char* block, int count) = 0;
 };
