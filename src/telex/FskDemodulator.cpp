@@ -1,5 +1,6 @@
 #include "telex/FskDemodulator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -75,18 +76,32 @@ void CFskDemodulator::AverageSpectrum() {
 }
 
 // Takes the 256 largest entries out of the averaged spectrum, largest first,
-// the lowest index winning a tie. The entries taken stay zero in the running
+// the lowest index winning a tie, and leaves them zero in the running
 // average. When nothing above zero is left, an entry keeps the index it had
-// from the last pass.
+// from the last pass (and that entry of outAvg is zeroed again).
+//
+// Picking the largest 256 times over, zeroing each pick, yields the positive
+// entries in order of (value descending, index ascending); a partial sort in
+// that order (select, then sort the selection) gives the same picks at a
+// fraction of the cost.
 void CFskDemodulator::FindPeaks() {
+  int positive = 0;
+  for (int k = kSearchFirst; k < kSpectrumBins; ++k)
+    if (outAvg[k] > 0) candidates_[positive++] = k;
+  const int found = positive < kPeakCount ? positive : kPeakCount;
+  const auto larger = [this](int a, int b) {
+    return outAvg[a] > outAvg[b] || (outAvg[a] == outAvg[b] && a < b);
+  };
+  if (found < positive)
+    std::nth_element(candidates_.begin(), candidates_.begin() + found,
+                     candidates_.begin() + positive, larger);
+  std::sort(candidates_.begin(), candidates_.begin() + found, larger);
+  for (int p = 0; p < found; ++p) {
+    PeakInd[p] = candidates_[p];
+    PeakVal[p] = outAvg[PeakInd[p]];
+  }
   for (int p = 0; p < kPeakCount; ++p) {
-    PeakVal[p] = 0;
-    for (int k = kSearchFirst; k < kSpectrumBins; ++k) {
-      if (outAvg[k] > PeakVal[p]) {
-        PeakVal[p] = outAvg[k];
-        PeakInd[p] = k;
-      }
-    }
+    if (p >= found) PeakVal[p] = 0;
     outAvg[PeakInd[p]] = 0;
   }
 }

@@ -91,6 +91,10 @@ class CFskDemodulator {
   std::array<unsigned char, kDiscriminatorBlock + 1> abIn{};
   int outsize = 0;
 
+  // Takes the 256 largest entries of the averaged spectrum (outAvg[750..4095])
+  // into PeakVal and PeakInd, largest first, and zeroes them there.
+  void FindPeaks();
+
  private:
   void Correlate(int s) {
     const double Re1In = s * COS_TAB1[J];
@@ -128,12 +132,12 @@ class CFskDemodulator {
   void SpectrumPass();
   double Magnitude(int bin) const;
   void AverageSpectrum();
-  void FindPeaks();
   void ChooseTones();
   bool TonePairValid() const;
   void SetUpCorrelator();
   void DrawSpectrum();
 
+  std::array<int, kSpectrumBins> candidates_{};  // FindPeaks' working list
   CFFT& fft_;
   IDrawSurface& spectrum_;
   IFskClient& client_;

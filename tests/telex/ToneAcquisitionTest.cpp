@@ -151,3 +151,52 @@ TEST(ToneAcquisition, DiscriminatorBytesFollowTheStrongerTone) {
     EXPECT_EQ(r.demodulator.wkfreq, c.byte == 40 ? 1600 : 2200) << c.hz;
   }
 }
+
+namespace {
+// The peak search as first written down: 256 times, the strictly largest
+// remaining entry of outAvg[750..4095], which is then zeroed.
+void ReferencePeakSearch(std::array<double, kSpectrumBins>& outAvg,
+                         std::array<double, kPeakCount>& PeakVal,
+                         std::array<int, kPeakCount>& PeakInd) {
+  for (int p = 0; p < kPeakCount; ++p) {
+    PeakVal[p] = 0;
+    for (int k = 750; k <= 4095; ++k) {
+      if (outAvg[k] > PeakVal[p]) {
+        PeakVal[p] = outAvg[k];
+        PeakInd[p] = k;
+      }
+    }
+    outAvg[PeakInd[p]] = 0;
+  }
+}
+}  // namespace
+
+TEST(PeakSearch, TakesTheLargestEntriesInOrderWithTheLowestIndexWinningTies) {
+  struct Case {
+    const char* name;
+    int positives;  // entries above zero in the searched range
+    int levels;     // distinct values they take (few levels: many ties)
+  } cases[] = {
+      {"many distinct values", 3346, 100000}, {"many ties", 3346, 7},
+      {"fewer than 256 above zero", 100, 5},  {"nothing above zero", 0, 1},
+  };
+  for (const Case& c : cases) {
+    auto rig = MakeRig();
+    CFskDemodulator& d = rig->receiver.demodulator;
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int k = 0; k < kSpectrumBins; ++k) d.outAvg[k] = 1 + static_cast<int>(next() % 1000);
+    for (int k = 750; k < kSpectrumBins; ++k) d.outAvg[k] = 0;
+    for (int i = 0; i < c.positives; ++i)
+      d.outAvg[750 + static_cast<int>(next() % 3346)] = 1 + static_cast<int>(next() % c.levels);
+    for (int p = 0; p < kPeakCount; ++p) d.PeakInd[p] = (p * 37) % 700;  // last pass's picks
+    auto outAvg = d.outAvg;
+    auto PeakVal = d.PeakVal;
+    auto PeakInd = d.PeakInd;
+    ReferencePeakSearch(outAvg, PeakVal, PeakInd);
+    d.FindPeaks();
+    EXPECT_EQ(d.PeakInd, PeakInd) << c.name;
+    EXPECT_EQ(d.PeakVal, PeakVal) << c.name;
+    EXPECT_EQ(d.outAvg, outAvg) << c.name;
+  }
+}
