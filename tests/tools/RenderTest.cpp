@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "SignalProbe.h"
+#include "siggen/FaxBroadcast.h"
 #include "siggen/FskKeying.h"
 #include "siggen/GaussianNoise.h"
 #include "siggen/Pcm16.h"
@@ -74,6 +75,22 @@ TEST_P(ClockErrorTest, StretchesLengthAndLowersTonesByTheSameFactor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ppm, ClockErrorTest, ::testing::Values(-500.0, 0.0, 120.0, 2000.0));
+
+TEST(RenderTest, TimeStretchLengthensTheBroadcastButKeepsItsTones) {
+  siggen::RenderOptions options;
+  options.timeStretch = siggen::StretchForPixelClock(8672620.0);
+  const auto audio = siggen::RenderToVector(Keying(2.0), options);
+  EXPECT_EQ(static_cast<long long>(audio.size()),
+            std::llround(2.0 * 44100.0 * 8672620.0 / (22050.0 / 2560.0 * 1e6)));
+  // The first 1000 Hz element now lasts 10 ms stretched.
+  const long element = std::lround(0.01 * 44100.0 * options.timeStretch);
+  EXPECT_NEAR(probe::ZeroCrossingFrequency(audio, 44100.0, 0, element - 20), 1000.0, 0.5);
+  EXPECT_NEAR(probe::ZeroCrossingFrequency(audio, 44100.0, element + 20, 2 * element - 20), 2500.0,
+              0.5);
+  // A line of 1280 pixels at the receiver's default pixel clock is a
+  // stretched 0.5 s line at 120 lines per minute.
+  EXPECT_NEAR(0.5 * options.timeStretch, 1280 * 8.67262 / 22050.0, 1e-9);
+}
 
 TEST(RenderTest, SameSeedSameNoiseOtherSeedOtherNoise) {
   siggen::RenderOptions options;
@@ -194,6 +211,9 @@ TEST(RenderTest, OutOfRangeOptionsAreRefused) {
   EXPECT_FALSE(siggen::CheckRenderOptions(Tone(300.0, 0.1), options, error));
   options = {};
   options.amplitude = 1.5;
+  EXPECT_FALSE(siggen::CheckRenderOptions(Tone(300.0, 0.1), options, error));
+  options = {};
+  options.timeStretch = 0.0;
   EXPECT_FALSE(siggen::CheckRenderOptions(Tone(300.0, 0.1), options, error));
   options = {};
   options.clockPpm = 2e5;

@@ -1,6 +1,7 @@
 // sg-faxgen: a weather-fax broadcast of a picture, as a WAV recording.
 
 #include <iostream>
+#include <optional>
 
 #include "faxgen/PictureLoader.h"
 #include "siggen/FaxBroadcast.h"
@@ -40,6 +41,12 @@ int main(int argc, char** argv) {
   parser.AddDouble("phasing-pulse", "FRACTION",
                    "share of each phasing line that is white (default 0.05)",
                    fax.phasingPulseFraction);
+  std::optional<double> receiverSkew;
+  parser.AddOptionalDouble(
+      "receiver-skew", "N",
+      "stretch the timing (not the tones) to suit a receiver whose pixel clock (setting "
+      "\"SSkew\") is N; its default 8672620 needs lines 0.69 % longer than exact",
+      receiverSkew);
   common.Register(parser);
 
   const int parsed =
@@ -49,6 +56,9 @@ int main(int argc, char** argv) {
   if (!siggen::CheckFaxParameters(fax, error)) {
     std::cerr << program << ": " << error << "\n";
     return toolcli::kExitUsage;
+  }
+  if (receiverSkew) {
+    common.render.timeStretch = siggen::StretchForPixelClock(*receiverSkew);
   }
   siggen::GreyImage picture;
   if (!LoadPicture(picturePath, picture, error)) {

@@ -32,6 +32,17 @@ std::optional<double> StartToneHz(int indexOfCooperation);
 // The stop tone's alternation rate.
 inline constexpr double kStopToneHz = 450.0;
 
+// The receiver's pixel clock is a number of audio samples (at 22,050 per
+// second) per pixel, times 1,000,000. At this value a 120 lines-per-minute
+// line of 1280 pixels lasts exactly 0.5 s; the receiver's default is higher
+// (8672620), so exact broadcasts come out slanted unless it is adjusted.
+inline constexpr double kExactPixelClock = 22050.0 / 2560.0 * 1e6;
+// The time stretch that makes a broadcast's lines last as long as a
+// receiver with pixel clock skew takes to fill them.
+inline double StretchForPixelClock(double skew) {
+  return skew / kExactPixelClock;
+}
+
 bool CheckFaxParameters(const FaxParameters& parameters, std::string& error);
 
 class FaxBroadcast : public FrequencyPlan {

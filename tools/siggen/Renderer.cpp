@@ -26,6 +26,10 @@ double NoiseToSignalRatio(double snrDb, double sampleRate) {
   return sigma * sigma;
 }
 
+SampleClock ClockOf(const RenderOptions& options) {
+  return SampleClock(options.sampleRate, options.clockPpm, options.timeStretch);
+}
+
 }  // namespace
 
 double SignalAmplitude(const RenderOptions& options) {
@@ -45,6 +49,10 @@ bool CheckRenderOptions(const FrequencyPlan& plan, const RenderOptions& options,
     error = "the clock error must be smaller than 100000 ppm";
     return false;
   }
+  if (!(options.timeStretch > 0.5 && options.timeStretch < 2.0)) {
+    error = "the time stretch must lie between 0.5 and 2";
+    return false;
+  }
   if (options.amplitude && !(*options.amplitude > 0.0 && *options.amplitude <= 1.0)) {
     error = "the level must be above 0 and at most 1 (full scale)";
     return false;
@@ -62,13 +70,13 @@ bool CheckRenderOptions(const FrequencyPlan& plan, const RenderOptions& options,
 }
 
 long long RenderedFrames(const FrequencyPlan& plan, const RenderOptions& options) {
-  return SampleClock(options.sampleRate, options.clockPpm).FramesFor(plan.Duration());
+  return ClockOf(options).FramesFor(plan.Duration());
 }
 
 bool Render(const FrequencyPlan& plan, const RenderOptions& options, SampleSink& sink,
             std::string& error) {
   if (!CheckRenderOptions(plan, options, error)) return false;
-  const SampleClock clock(options.sampleRate, options.clockPpm);
+  const SampleClock clock = ClockOf(options);
   const double amplitude = SignalAmplitude(options);
   const double sigma =
       options.snrDb ? NoiseSigmaFor(*options.snrDb, amplitude, options.sampleRate) : 0.0;

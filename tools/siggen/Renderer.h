@@ -17,6 +17,7 @@ struct RenderOptions {
   int sampleRate = 44100;           // written into the file
   double offsetHz = 0.0;            // added to every tone (mistuning)
   double clockPpm = 0.0;            // recorder clock error, parts per million
+  double timeStretch = 1.0;         // broadcast runs this much slower, same tones
   std::optional<double> snrDb;      // white noise, SNR in a 3 kHz bandwidth
   std::uint64_t seed = 1;           // noise seed
   std::optional<double> amplitude;  // peak of the tone, 1.0 = full scale

@@ -46,12 +46,18 @@ int WriteRecording(const std::string& program, const siggen::FrequencyPlan& plan
                    const CommonOptions& options, std::ostream& out, std::ostream& errors) {
   const siggen::RenderOptions render = options.Render();
   std::string error;
+  if (!siggen::CheckRenderOptions(plan, render, error)) {
+    errors << program << ": " << error << "\n";
+    return kExitUsage;
+  }
   if (!siggen::RenderToWav(plan, render, options.output, error)) {
     errors << program << ": " << error << "\n";
     return kExitFailure;
   }
-  out << options.output << ": " << std::fixed << std::setprecision(2) << plan.Duration() << " s, "
-      << siggen::RenderedFrames(plan, render) << " frames at " << render.sampleRate << " Hz\n";
+  const long long frames = siggen::RenderedFrames(plan, render);
+  out << options.output << ": " << std::fixed << std::setprecision(2)
+      << static_cast<double>(frames) / render.sampleRate << " s, " << frames << " frames at "
+      << render.sampleRate << " Hz\n";
   return kExitOk;
 }
 
