@@ -88,6 +88,20 @@ TEST(Phasing, WhiteRunStraddlingTwoBlocksCountsAsOne) {
   EXPECT_TRUE(rig.Found());
 }
 
+// The pair at the block's last pixel reads 0 after it, whatever follows in
+// memory: a last pixel of 3 is white then.
+TEST(Phasing, TheLastPixelPairsWithZero) {
+  PhasingRig rig(true);
+  Pixels block = Repeat(kBlack, 2561);
+  for (int x = 0; x < 20; ++x) block[x] = kWhite;  // 10 pairs, then odd positions
+  for (int x = 2555; x < 2559; ++x) block[x] = kWhite;
+  block[2559] = 3;
+  block[2560] = 255;  // not part of the block
+  rig.decoder->Process(block.data(), 2560);
+  EXPECT_EQ(rig.decoder->testcycle, 13);  // 10 + pairs at 2555, 2557 and 2559
+  EXPECT_TRUE(rig.decoder->StartToneDetected);
+}
+
 TEST(Phasing, TheSecondHalfAloneIsNotEnough) {
   PhasingRig rig(true);
   rig.Block({});
