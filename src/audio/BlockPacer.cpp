@@ -27,19 +27,26 @@ bool BlockPacer::WaitUntil(std::chrono::steady_clock::time_point when) {
   return !wake_.wait_until(lock, when, [this] { return stopping_; });
 }
 
-void BlockPacer::ReadNextBlock() {
-  if (!inputEnded_ && !reader_.ReadBlock(block_.data())) inputEnded_ = true;
-  if (inputEnded_) std::fill(block_.begin(), block_.end(), int16_t{0});
+bool BlockPacer::Stopping() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return stopping_;
 }
 
 void BlockPacer::Run() {
   // Block k is due when its audio would have been captured: (k + 1) periods
-  // after the start. Deadlines are absolute, so pacing does not drift.
+  // after the start. Deadlines are absolute, so pacing does not drift. A
+  // block is read only when it is due, so the reader goes on where it
+  // stopped at the next start.
   auto due = std::chrono::steady_clock::now();
   for (;;) {
-    ReadNextBlock();
     due += period_;
     if (!WaitUntil(due)) return;
+    const bool audio = !inputEnded_ && reader_.ReadBlock(block_.data());
+    if (Stopping()) return;  // a read cut short by Stop() is not the end of the input
+    if (!audio) {
+      inputEnded_ = true;
+      std::fill(block_.begin(), block_.end(), int16_t{0});
+    }
     DeliverBlock(data_, block_.data());
   }
 }

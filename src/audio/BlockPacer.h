@@ -4,6 +4,7 @@
 // "arrived". After the input ends it delivers silence, as a quiet receiver
 // would, until stopped.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -22,13 +23,15 @@ class BlockPacer {
   BlockPacer& operator=(const BlockPacer&) = delete;
 
   void Start();
+  // True once the reader has run out; the pacer then delivers silence.
+  bool InputEnded() const { return inputEnded_.load(); }
   // Returns promptly, also while the thread waits for its next delivery time
   // or for input.
   void Stop();
 
  private:
   void Run();
-  void ReadNextBlock();
+  bool Stopping();
   // Waits until `when`; false when stopped meanwhile.
   bool WaitUntil(std::chrono::steady_clock::time_point when);
 
@@ -36,7 +39,7 @@ class BlockPacer {
   paTestData& data_;
   std::chrono::milliseconds period_;
   std::vector<int16_t> block_;
-  bool inputEnded_ = false;
+  std::atomic<bool> inputEnded_{false};
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;

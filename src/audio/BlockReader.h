@@ -17,4 +17,6 @@ class BlockReader {
   // Called from another thread: a ReadBlock waiting on a slow input gives up
   // soon after (returning what it has, or false).
   virtual void Cancel() {}
+  // Makes a cancelled reader usable again (no ReadBlock may be running).
+  virtual void Resume() {}
 };

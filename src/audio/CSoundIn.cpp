@@ -24,6 +24,7 @@ struct CSoundIn::Impl {
   std::unique_ptr<BlockPacer> pacer;
   std::vector<int16_t> pumped = std::vector<int16_t>(kFramesPerBlock);
   bool inputEnded = false;
+  bool startReaderAgain = false;  // the next Open reads the source from its start
 };
 
 CSoundIn::CSoundIn(INotifier& notifier) : notifier_(notifier), impl_(std::make_unique<Impl>()) {
@@ -35,7 +36,10 @@ CSoundIn::CSoundIn(INotifier& notifier) : notifier_(notifier), impl_(std::make_u
 
 CSoundIn::~CSoundIn() { Close(); }
 
-void CSoundIn::Configure(const CaptureConfig& config) { config_ = config; }
+void CSoundIn::Configure(const CaptureConfig& config) {
+  config_ = config;
+  impl_->startReaderAgain = true;  // a new source is read from its beginning
+}
 
 bool CSoundIn::Open() {
   Close();  // a second Open starts capture afresh
@@ -121,7 +125,11 @@ bool CSoundIn::OpenBlockSource() {
     notifier_.Message("Error no memory for master buffer.");
     return false;
   }
-  impl_->reader = OpenBlockReader();
+  // A file or stream goes on where the previous capture stopped, as a
+  // receiver's audio would; one that has run out starts again.
+  if (impl_->startReaderAgain || impl_->inputEnded) impl_->reader.reset();
+  impl_->startReaderAgain = false;
+  if (!impl_->reader) impl_->reader = OpenBlockReader();
   if (!impl_->reader) return false;
   impl_->inputEnded = false;
   ResetRing();
@@ -164,10 +172,14 @@ void CSoundIn::CloseDeviceStream() {
   if (err != paNoError) notifier_.Message("Error Term");
 }
 
-// No audio library to settle here, so no pause.
+// No audio library to settle here, so no pause. The reader stays, so the
+// next capture continues the recording.
 void CSoundIn::CloseBlockSource() {
-  impl_->pacer.reset();  // stops and joins the thread before its reader goes
-  impl_->reader.reset();
+  if (impl_->pacer) {
+    impl_->startReaderAgain = impl_->pacer->InputEnded();
+    impl_->pacer.reset();  // stops and joins the thread
+    impl_->reader->Resume();
+  }
 }
 
 bool CSoundIn::PumpBlock() {

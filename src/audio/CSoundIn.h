@@ -68,7 +68,10 @@ class CSoundIn {
   CSoundIn(const CSoundIn&) = delete;
   CSoundIn& operator=(const CSoundIn&) = delete;
 
-  // Takes effect at the next Open().
+  // Takes effect at the next Open(), which then reads a file or stream from
+  // its start. Otherwise each Open() continues a file or stream where the
+  // previous capture stopped (a recording stands in for a receiver's audio),
+  // and one that has run out starts again.
   void Configure(const CaptureConfig& config);
   const CaptureConfig& Config() const { return config_; }
 

@@ -15,6 +15,7 @@ class RawStreamBlockReader : public BlockReader {
 
   bool ReadBlock(int16_t* frames) override;
   void Cancel() override { cancelled_.store(true); }
+  void Resume() override { cancelled_.store(false); }
 
  private:
   // Reads until `size` bytes arrived, the input ended or Cancel() was called;

@@ -234,6 +234,54 @@ TEST_F(FileSource, CloseStopsAPacedFileAtOnce) {
   EXPECT_FALSE(sound_.CheckBuffers());
 }
 
+TEST_F(FileSource, ReopeningContinuesTheRecordingAndStartsAgainOnceItRanOut) {
+  const auto samples = TestPattern(2 * kFramesPerBlock);
+  const std::string path = dir_ / "two.wav";
+  WriteMono16Wav(path, samples);
+  sound_.Configure(FileConfig(path, false));
+  const std::vector<int16_t> first(samples.begin(), samples.begin() + kFramesPerBlock);
+  const std::vector<int16_t> second(samples.begin() + kFramesPerBlock, samples.end());
+
+  ASSERT_TRUE(sound_.Open());
+  EXPECT_EQ(PumpedBlock(), first);
+  sound_.Close();
+  ASSERT_TRUE(sound_.Open());
+  EXPECT_EQ(PumpedBlock(), second);  // the recording goes on, as a receiver would
+  EXPECT_FALSE(sound_.PumpBlock());
+  sound_.Close();
+  ASSERT_TRUE(sound_.Open());
+  EXPECT_EQ(PumpedBlock(), first);  // run out: it starts again
+  sound_.Configure(FileConfig(path, false));
+  ASSERT_TRUE(sound_.Open());
+  EXPECT_EQ(PumpedBlock(), first);  // a new source starts at its beginning
+}
+
+TEST_F(FileSource, APacedFileClosedBetweenBlocksLosesNoBlock) {
+  const auto samples = TestPattern(3 * kFramesPerBlock);
+  const std::string path = dir_ / "three.wav";
+  WriteMono16Wav(path, samples);
+  auto config = FileConfig(path, true);
+  config.blockPeriodMs = 50;
+  sound_.Configure(config);
+  auto nextBlock = [this] {
+    const int index = sound_.datax.buffindex.load();
+    const auto deadline = steady_clock::now() + std::chrono::seconds(20);
+    while (!sound_.datax.buffready[index].load() && steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::vector<int16_t> block(sound_.datax.wkbuff[index],
+                               sound_.datax.wkbuff[index] + kFramesPerBlock);
+    EXPECT_TRUE(sound_.CheckBuffers());
+    return block;
+  };
+  ASSERT_TRUE(sound_.Open());
+  EXPECT_EQ(nextBlock(), std::vector<int16_t>(samples.begin(), samples.begin() + kFramesPerBlock));
+  sound_.Close();
+  ASSERT_TRUE(sound_.Open());
+  EXPECT_EQ(nextBlock(), std::vector<int16_t>(samples.begin() + kFramesPerBlock,
+                                              samples.begin() + 2 * kFramesPerBlock));
+  sound_.Close();
+}
+
 class StreamSource : public FileSource {
  protected:
   void SetUp() override { ASSERT_EQ(pipe(fds_), 0); }
