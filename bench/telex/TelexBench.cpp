@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -77,23 +78,37 @@ const std::vector<int>& NavtexSamples() {
   return samples;
 }
 
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// audio_s_per_s is measured on the wall clock; audio_s_per_cpu_s on this
+// thread's processor time, which is what one free core would give when
+// other programs share the machine.
 void Run(benchmark::State& state, const std::vector<int>& samples, bool navtex) {
   CFFT fft;
   NullSurface spectrum, scope;
   Sinks sinks;
   auto receiver = std::make_unique<CTelexReceiver>(fft, TelexSurfaces{spectrum, scope},
                                                    TelexSinks{sinks, sinks, sinks});
+  double cpuSeconds = 0;
   for (auto _ : state) {
+    const double cpuStart = ThreadCpuSeconds();
     if (navtex)
       receiver->StartNavtex(false);
     else
       receiver->StartTelex();
     for (int s : samples) receiver->ProcessSample(s);
     benchmark::DoNotOptimize(receiver->tlxbuffer().size());
+    cpuSeconds += ThreadCpuSeconds() - cpuStart;
   }
   const double audioSeconds = samples.size() / kSamplesPerSecond;
   state.counters["audio_s_per_s"] = benchmark::Counter(
       audioSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["audio_s_per_cpu_s"] =
+      audioSeconds * static_cast<double>(state.iterations()) / cpuSeconds;
   state.counters["chars"] = static_cast<double>(receiver->tlxbuffer().size());
 }
 
