@@ -71,8 +71,7 @@ void CFskDemodulator::SpectrumPass() {
 }
 
 void CFskDemodulator::AverageSpectrum() {
-  for (int i = 1; i <= kSpectrumBins; ++i)
-    outAvg[i - 1] = outAvg[i - 1] * 7 / 8 + Magnitude(i) / 8;
+  for (int i = 1; i <= kSpectrumBins; ++i) outAvg[i - 1] = outAvg[i - 1] * 7 / 8 + Magnitude(i) / 8;
 }
 
 // Takes the 256 largest entries out of the averaged spectrum, largest first,

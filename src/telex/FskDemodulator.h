@@ -15,9 +15,9 @@
 #include "audio/CFFT.h"
 #include "common/Drawing.h"
 
-inline constexpr int kDetectSize = 16384;     // samples per spectrum pass
-inline constexpr int kSpectrumBins = 4096;    // bins kept in the averaged spectrum
-inline constexpr int kPeakCount = 256;        // peaks taken out of it per pass
+inline constexpr int kDetectSize = 16384;      // samples per spectrum pass
+inline constexpr int kSpectrumBins = 4096;     // bins kept in the averaged spectrum
+inline constexpr int kPeakCount = 256;         // peaks taken out of it per pass
 inline constexpr int kCorrelatorLength = 200;  // samples the tone energies integrate
 inline constexpr int kDiscriminatorBlock = 2560;
 

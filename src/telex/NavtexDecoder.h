@@ -22,8 +22,8 @@ inline constexpr int kCodeRing = 120;
 
 class CNavtexDecoder {
  public:
-  CNavtexDecoder(CBitDecoder& bits, CBitTrace& trace, CTelexText& text,
-                 ITelexStatusSink& statusBar, CFskDemodulator& demodulator);
+  CNavtexDecoder(CBitDecoder& bits, CBitTrace& trace, CTelexText& text, ITelexStatusSink& statusBar,
+                 CFskDemodulator& demodulator);
 
   // A block of discriminator bytes (40 lower tone, 232 higher tone).
   int Navtex(const unsigned char* block, int length);

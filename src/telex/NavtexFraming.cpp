@@ -16,11 +16,13 @@ struct AlignmentTrial {
   int limit;  // invalid groups accepted
 };
 constexpr AlignmentTrial kTrials[] = {
-    {1, kSmallSlipLimit},  {-1, kSmallSlipLimit}, {2, kSmallSlipLimit}, {3, kLargeSlipLimit},
-    {4, kLargeSlipLimit},  {5, kLargeSlipLimit},  {6, kLargeSlipLimit}, {7, kLargeSlipLimit},
+    {1, kSmallSlipLimit}, {-1, kSmallSlipLimit}, {2, kSmallSlipLimit}, {3, kLargeSlipLimit},
+    {4, kLargeSlipLimit}, {5, kLargeSlipLimit},  {6, kLargeSlipLimit}, {7, kLargeSlipLimit},
 };
 
-int Wrap(int position) { return (position % kBitRing + kBitRing) % kBitRing; }
+int Wrap(int position) {
+  return (position % kBitRing + kBitRing) % kBitRing;
+}
 }  // namespace
 
 void CNavtexDecoder::ProcessFEC(char bit) {

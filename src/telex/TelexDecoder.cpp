@@ -92,7 +92,9 @@ void CTelexDecoder::ResetFraming() {
   BitNum = BitCount = StartCount = StartBit = 0;
 }
 
-void CTelexDecoder::OnUnshiftNow() { bits_.shstat = bits_.shstat == 0 ? 1 : 0; }
+void CTelexDecoder::OnUnshiftNow() {
+  bits_.shstat = bits_.shstat == 0 ? 1 : 0;
+}
 
 void CTelexDecoder::OnInvert() {
   fTTYInvert = !fTTYInvert;

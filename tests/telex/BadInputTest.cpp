@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -36,7 +37,8 @@ void WriteWav(const std::string& path, const std::vector<std::int16_t>& samples)
 std::vector<std::int16_t> Noise(double seconds) {
   siggen::GaussianNoise noise(7);
   std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * kRate));
-  for (auto& s : samples) s = static_cast<std::int16_t>(std::clamp(noise.Next() * 6000, -32767.0, 32767.0));
+  for (auto& s : samples)
+    s = static_cast<std::int16_t>(std::clamp(noise.Next() * 6000, -32767.0, 32767.0));
   return samples;
 }
 
@@ -48,12 +50,15 @@ std::set<unsigned char> TelexAlphabet() {
 std::set<unsigned char> NavtexAlphabet() {
   const SitorTables t = MakeSitorTables();
   std::set<unsigned char> a{10, 13};
-  for (const SitorTable* table : {&t.feclo, &t.fechi, &t.fecsm}) a.insert(table->begin(), table->end());
+  for (const SitorTable* table : {&t.feclo, &t.fechi, &t.fecsm})
+    a.insert(table->begin(), table->end());
   return a;
 }
 
-void ExpectOnly(const std::string& text, const std::set<unsigned char>& alphabet, const char* what) {
-  for (char c : text) EXPECT_TRUE(alphabet.count(static_cast<unsigned char>(c))) << what << ": " << int(c);
+void ExpectOnly(const std::string& text, const std::set<unsigned char>& alphabet,
+                const char* what) {
+  for (char c : text)
+    EXPECT_TRUE(alphabet.count(static_cast<unsigned char>(c))) << what << ": " << int(c);
 }
 
 std::unique_ptr<TelexRig> Start(bool navtex) {

@@ -40,8 +40,9 @@ TEST(NavtexCorrection, TheRepeatStandsInForADamagedFirstCopy) {
       {"line ends", SitorCodes("\n"), nullptr, "\r\n"},
       {"line feed as a repeat", SitorCodes("\n"), [](FecSlots& s) { s.Dx(1) = kDamaged; },
        "\r\x0b"},
-      {"figures shift as a repeat", SitorCodes("E3E"),
-       [](FecSlots& s) { s.Dx(2) = kDamaged; }, "E\xfe" "EE"},
+      {"figures shift as a repeat", SitorCodes("E3E"), [](FecSlots& s) { s.Dx(2) = kDamaged; },
+       "E\xfe"
+       "EE"},
       {"lower case toggles", {kLetters, kLowerCase, kA, kLowerCase, kA}, nullptr, "aA"},
   };
   for (const Case& c : cases) {

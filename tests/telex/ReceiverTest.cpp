@@ -16,8 +16,7 @@ TEST(TelexStart, ClearsTheTextAndSeeksWithInvertChecked) {
   r.text.Print('X');
   r.telex.fTTYInvert = false;
   r.StartTelex();
-  EXPECT_EQ(rig->status.history,
-            (Status{{0, "Telex Receiving....."}, {1, "SEEKING    "}}));
+  EXPECT_EQ(rig->status.history, (Status{{0, "Telex Receiving....."}, {1, "SEEKING    "}}));
   EXPECT_TRUE(r.IsReceivingTelex);
   EXPECT_FALSE(r.IsReceivingNavtex);
   EXPECT_EQ(rig->text(), "");
@@ -49,9 +48,9 @@ TEST(NavtexStart, TakesTheNominalBitLengthOfTheSource) {
     EXPECT_EQ(r.bits.MinCount, c.bitLength);
     EXPECT_EQ(r.trace.midpt, 100u);
     EXPECT_EQ(r.navtex.score, 10);
-    EXPECT_EQ(rig->status.history, (Status{{0, "Telex Receiving....."},
-                                           {1, "SEEKING    "},
-                                           {0, "Navtex Receiving....."}}));
+    EXPECT_EQ(
+        rig->status.history,
+        (Status{{0, "Telex Receiving....."}, {1, "SEEKING    "}, {0, "Navtex Receiving....."}}));
     r.bits.BaudCount = r.bits.MinCount = 0;
     r.DecoderReset();
     EXPECT_EQ(r.bits.BaudCount, c.bitLength);
@@ -79,8 +78,7 @@ TEST(NavtexBitClock, TakesOneBitPerBitLength) {
     ByteStream s;
     for (char bit : sent) s.Hold(bit ? kHigherToneByte : kLowerToneByte, c.samplesPerBit);
     r.navtex.Navtex(s.bytes.data(), static_cast<int>(s.bytes.size()));
-    EXPECT_NEAR(r.navtex.statInd, static_cast<int>(sent.size()) % kBitRing, 2)
-        << c.samplesPerBit;
+    EXPECT_NEAR(r.navtex.statInd, static_cast<int>(sent.size()) % kBitRing, 2) << c.samplesPerBit;
     // The glitch filter delays the bits; find how far and compare.
     int matchingOffsets = 0;
     for (int delay = 0; delay < 4; ++delay) {

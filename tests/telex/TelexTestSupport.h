@@ -114,7 +114,9 @@ struct TelexRig {
   void Quiet() { spectrum.keep = scope.keep = false; }
 };
 
-inline std::unique_ptr<TelexRig> MakeRig() { return std::make_unique<TelexRig>(); }
+inline std::unique_ptr<TelexRig> MakeRig() {
+  return std::make_unique<TelexRig>();
+}
 
 // Discriminator bytes as the demodulator writes them.
 inline constexpr unsigned char kLowerToneByte = 40;

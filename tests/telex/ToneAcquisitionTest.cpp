@@ -8,8 +8,8 @@
 namespace {
 constexpr double kRate = 22050;
 constexpr double kBinHz = kRate / 16384;
-constexpr int kPass = 8001;          // samples between spectrum passes
-constexpr int kFirstPass = 8002;     // the sample that runs the first pass
+constexpr int kPass = 8001;       // samples between spectrum passes
+constexpr int kFirstPass = 8002;  // the sample that runs the first pass
 constexpr int kNinthPass = kFirstPass + 8 * kPass;
 
 struct Tone {
@@ -34,7 +34,9 @@ class ToneSource {
   long n_ = 0;
 };
 
-int OutAvgIndex(double hz) { return static_cast<int>(std::lround(hz / kBinHz)) - 1; }
+int OutAvgIndex(double hz) {
+  return static_cast<int>(std::lround(hz / kBinHz)) - 1;
+}
 
 // The highest `governer` seen after each pass over `passes` passes.
 int HighestState(CTelexReceiver& receiver, ToneSource& source, int passes) {
@@ -177,8 +179,10 @@ TEST(PeakSearch, TakesTheLargestEntriesInOrderWithTheLowestIndexWinningTies) {
     int positives;  // entries above zero in the searched range
     int levels;     // distinct values they take (few levels: many ties)
   } cases[] = {
-      {"many distinct values", 3346, 100000}, {"many ties", 3346, 7},
-      {"fewer than 256 above zero", 100, 5},  {"nothing above zero", 0, 1},
+      {"many distinct values", 3346, 100000},
+      {"many ties", 3346, 7},
+      {"fewer than 256 above zero", 100, 5},
+      {"nothing above zero", 0, 1},
   };
   for (const Case& c : cases) {
     auto rig = MakeRig();
