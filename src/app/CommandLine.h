@@ -1,0 +1,37 @@
+#pragma once
+// The receiver's command line:
+//
+//   corvo [--audio-file PATH] [--autostart] [--demo] [FILE]
+//
+// FILE is a picture or text file opened at start instead of the most recent
+// one. --audio-file takes the audio for this run from a recording instead of
+// the configured capture source; --autostart arms an automatic start once the
+// program is up; --demo marks a demonstration run (the demo script passes it).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  std::string file;                      // empty: open the most recent file
+  std::optional<std::string> audioFile;  // overrides the capture source
+  bool autostart = false;
+  bool demo = false;
+  bool help = false;
+};
+
+struct CommandLineResult {
+  std::optional<CommandLine> options;  // empty when the line is wrong
+  std::string error;                   // why, for the user
+};
+
+// `args` excludes the program name.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+const char* CommandLineUsage();
+
+// Start-up normally pauses (one second in the main frame, three after the
+// splash picture). STORMGLASS_FAST_START=1 in the environment skips the
+// pauses, for tests and scripted runs.
+bool FastStart();
+// Sleeps `milliseconds` unless FastStart().
+void StartupPause(int milliseconds);

@@ -1,0 +1,38 @@
+#pragma once
+// The monitor windows as drawing surfaces for the engines.
+
+#include <wx/brush.h>
+#include <wx/pen.h>
+
+#include <functional>
+#include <vector>
+
+#include "common/Drawing.h"
+
+class wxDC;
+class wxWindow;
+
+class WindowDrawSurface : public IDrawSurface {
+ public:
+  explicit WindowDrawSurface(wxWindow& window);
+
+  void ClientSize(int& width, int& height) const override;
+  void SetClientSize(int width, int height) override;
+  void SetPen(Rgb colour, int width = 1) override;
+  void DefaultPenAndBrush() override;
+  void Rectangle(int x, int y, int width, int height) override;
+  void Line(int x1, int y1, int x2, int y2) override;
+  void Text(const std::string& text, int x, int y) override;
+  void ScaledImage(const uint8_t* image, int width, int height, int x, int y, int scaledWidth,
+                   int scaledHeight, int firstChangedRow, int lastChangedRow) override;
+
+ protected:
+  // Runs `draw` on a device context for the window; tests draw into memory.
+  virtual void Draw(const std::function<void(wxDC&)>& draw);
+
+ private:
+  wxWindow& window_;
+  wxPen pen_;
+  wxBrush brush_;
+  std::vector<uint8_t> strip_;  // scaled rows, reused between calls
+};

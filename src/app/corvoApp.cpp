@@ -1,0 +1,247 @@
+#include "app/corvoApp.h"
+
+#include <wx/cmndata.h>
+#include <wx/cshelp.h>
+#include <wx/dialog.h>
+#include <wx/docview.h>
+#include <wx/filename.h>
+#include <wx/fs_arc.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/snglinst.h>
+#include <wx/splash.h>
+#include <wx/utils.h>
+
+#include "app/CaptureSelection.h"
+#include "app/DataFolder.h"
+#include "app/Ids.h"
+#include "app/MenuBar.h"
+#include "app/QuitSignals.h"
+#include "app/WxText.h"
+#include "app/dialogs/CAbout.h"
+#include "app/corvoDocManager.h"
+#include "app/corvoFrame.h"
+#include "app/picture/corvoDoc.h"
+#include "app/picture/corvoView.h"
+#include "app/telex/corvotlxDoc.h"
+#include "app/telex/corvotlxView.h"
+#include "common/SettingsKeys.h"
+
+namespace {
+
+CommandLine& StartupCommandLine() {
+  static CommandLine line;
+  return line;
+}
+
+bool anotherInstance = false;
+
+}  // namespace
+
+corvoApp& wxGetApp() { return *static_cast<corvoApp*>(wxApp::GetInstance()); }
+
+wxBEGIN_EVENT_TABLE(corvoApp, wxApp)
+  EVT_MENU(ID_INDEX, corvoApp::About)
+  EVT_MENU(wxID_HELP_CONTENTS, corvoApp::Help)
+  EVT_MENU(ID_TOOLBOX, corvoApp::OnToolbox)
+  EVT_UPDATE_UI(ID_TOOLBOX, corvoApp::OnUpdateToolbox)
+wxEND_EVENT_TABLE()
+
+void corvoApp::SetStartupCommandLine(const CommandLine& line) { StartupCommandLine() = line; }
+
+bool corvoApp::AnotherInstanceWasRunning() { return anotherInstance; }
+
+corvoApp::corvoApp() {
+  gconfig = std::make_unique<FileSettings>("GALEWATCH", FileSettings::Access::ReadOnly);
+  config = std::make_unique<FileSettings>("NIMBUSRX", FileSettings::Access::ReadWrite);
+  HoldDoc = wxString();
+  WorkDir = PathToWx(config->Read(keys::WD));
+  DefDir = PathToWx(config->Read(keys::DefaultDirectory));
+  // The program folder always follows the user's home, whatever was stored.
+  WorkDir = wxGetenv("HOME") + wxString("/nimbusrx/");
+  if (DefDir == "NOWD") DefDir = WorkDir;
+  config->Write(keys::WD, PathFromWx(WorkDir));
+  config->Write(keys::DefaultDirectory, PathFromWx(DefDir));
+  PaletteDraw = false;
+}
+
+bool corvoApp::FirstInstance() {
+  m_checker = new wxSingleInstanceChecker;
+  if (!m_checker->Create(wxString::Format("CorvoClass%s", wxGetUserId()))) return true;
+  return !m_checker->IsAnotherRunning();
+}
+
+bool corvoApp::OnInit() {
+  commandLine = StartupCommandLine();
+  if (!FirstInstance()) {
+    anotherInstance = true;
+    return false;
+  }
+  InstallQuitSignals();
+  quitWatcher_ = std::make_unique<QuitWatcher>([this] { CloseOnSignal(); });
+  quitWatcher_->Watch();
+  SeedProgramFolder();
+
+  timeErr = gconfig->ReadLong(keys::TimeErr);
+  m_docManager = new corvoDocManager;
+  RegisterTemplates();
+  g_printData = new wxPrintData;
+  if (DefDir != "NOWD") m_docManager->SetLastDirectory(DefDir);
+  Path = PathToWx(commandLine.file);
+  provider = new wxHelpControllerHelpProvider;
+  wxHelpProvider::Set(provider);
+
+  m_mainFrame = new corvoFrame(m_docManager, nullptr, wxID_ANY, "Stormglass 9.04c USB ",
+                               wxPoint(config->ReadLong(keys::PTX), config->ReadLong(keys::PTY)),
+                               wxSize(config->ReadLong(keys::CX), config->ReadLong(keys::CY)),
+                               wxDEFAULT_FRAME_STYLE);
+
+  wxInitAllImageHandlers();
+  wxFileSystem::AddHandler(new wxArchiveFSHandler);
+  const wxString book = WorkDir + "corvo.htb";
+  // A missing book would make the controller complain in a box of its own.
+  if (wxFileName::FileExists(book)) m_mainFrame->GetAdvancedHtmlHelpController()->AddBook(book);
+  provider->SetHelpController(m_mainFrame->GetAdvancedHtmlHelpController());
+
+  ShowSplash();
+  wxString startDocument = LoadFileHistory();
+  InstallMenuBar();
+  RecreateToolBox();
+
+  m_mainFrame->Show(true);
+  SetTopWindow(m_mainFrame);
+  if (startDocument.length() <= 2) startDocument = DefDir + "workfile.dib";
+  m_mainFrame->Move(10, 10);
+  m_docManager->CreateDocument(Path.empty() ? startDocument : Path, wxDOC_SILENT);
+  return true;
+}
+
+int corvoApp::OnExit() {
+  config->Write(keys::TimerOn, "OFF");
+  delete m_checker;
+  m_checker = nullptr;
+  if (m_docManager) {
+    for (size_t i = 0; i < m_docManager->GetHistoryFilesCount(); ++i) {
+      const wxString file = m_docManager->GetHistoryFile(i);
+      if (!file.empty())
+        config->Store(FromWx(wxString::Format("mru%i", static_cast<int>(i + 1))), PathFromWx(file));
+    }
+  }
+  delete g_printData;
+  g_printData = nullptr;
+  gconfig.reset();
+  config.reset();
+  delete m_docManager;
+  m_docManager = nullptr;
+  quitWatcher_.reset();
+  return wxApp::OnExit();
+}
+
+CaptureConfig corvoApp::CaptureConfiguration() const {
+  return MakeCaptureConfig(*config, commandLine.audioFile);
+}
+
+void corvoApp::SeedProgramFolder() {
+  const SeedResult seeded = SeedUserFolder(DataFolder() + "/nimbusrx", PathFromWx(WorkDir));
+  for (const std::string& name : seeded.failed)
+    wxLogWarning("Could not copy %s into %s", ToWx(name), WorkDir);
+}
+
+void corvoApp::RegisterTemplates() {
+  new wxDocTemplate(m_docManager, "nimbus Files", "*.dib;*.DIB", "./", "dib", "nimbus Doc",
+                    "nimbus View", wxCLASSINFO(corvoDoc), wxCLASSINFO(corvoView));
+  new wxDocTemplate(m_docManager, "Telex Files", "*.txt;*.TXT", "./", "txt", "TELEX Doc",
+                    "TELEX View", wxCLASSINFO(corvotlxDoc), wxCLASSINFO(corvotlxView));
+}
+
+void corvoApp::ShowSplash() {
+  const wxString file = WorkDir + "splash.jpg";
+  wxImage picture;
+  if (wxFileName::FileExists(file)) {
+    wxLogNull quiet;
+    picture.LoadFile(file, wxBITMAP_TYPE_JPEG);
+  }
+  if (picture.IsOk())
+    new wxSplashScreen(wxBitmap(picture), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 3000, nullptr,
+                       wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER);
+  StartupPause(3000);
+  wxYield();
+}
+
+// Oldest first, so that "mru1" ends up the newest entry. Returns the value
+// of "mru1".
+wxString corvoApp::LoadFileHistory() {
+  wxString last;
+  for (auto key = keys::Mru.rbegin(); key != keys::Mru.rend(); ++key) {
+    last = PathToWx(config->Read(*key));
+    if (!last.empty()) m_docManager->AddFileToHistory(last);
+  }
+  return last;
+}
+
+// The recent files are listed once, as they were at start.
+void corvoApp::InstallMenuBar() {
+  MainM = MyMenuBarFunc();
+  m_mainFrame->SetMenuBar(MainM);
+  m_docManager->FileHistoryAddFilesToMenu(MainM->GetMenu(0));
+}
+
+void corvoApp::CloseOnSignal() {
+  // A dialog waiting for an answer would keep the frame from closing.
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal())
+      dialog->EndModal(wxID_CANCEL);
+  if (m_mainFrame) m_mainFrame->Close(true);
+}
+
+wxMDIChildFrame* corvoApp::CreateChildFrame(wxDocument* doc, wxView* view, bool isCanvas) {
+  (void)isCanvas;
+  auto* child = new wxDocMDIChildFrame(doc, view, m_mainFrame, wxID_ANY, "Child Frame", wxPoint(10, 10),
+                                       wxSize(300, 300), wxDEFAULT_FRAME_STYLE | wxMAXIMIZE, "frame");
+  const wxString iconFile = WorkDir + "Stormglass 8";
+  if (wxFileName::FileExists(iconFile)) {
+    wxLogNull quiet;
+    wxImage icon(iconFile, wxBITMAP_TYPE_XPM);
+    if (icon.IsOk()) {
+      wxIcon childIcon;
+      childIcon.CopyFromBitmap(wxBitmap(icon));
+      child->SetIcon(childIcon);
+    }
+  }
+  RecreateToolbar(child);
+  return child;
+}
+
+wxFrame* corvoApp::FindToolBox() const {
+  if (!m_mainFrame) return nullptr;
+  return wxDynamicCast(wxWindow::FindWindowByName("ToolBox", m_mainFrame), wxFrame);
+}
+
+void corvoApp::RecreateToolbar(wxMDIChildFrame*) {
+  if (wxFrame* box = FindToolBox()) {
+    box->Show(true);
+    bToolbox = true;
+  }
+}
+
+void corvoApp::About(wxCommandEvent&) {
+  CAbout dialog(m_mainFrame, wxID_ANY, "About");
+  dialog.ShowModal();
+}
+
+void corvoApp::Help(wxCommandEvent&) {
+  if (m_mainFrame) m_mainFrame->GetAdvancedHtmlHelpController()->DisplayContents();
+}
+
+void corvoApp::OnToolbox(wxCommandEvent&) {
+  if (!FindToolBox()) {
+    RecreateToolBox();
+    bToolbox = false;
+  }
+  bToolbox = !bToolbox;
+  ToolBox->Show(bToolbox);
+}
+
+void corvoApp::OnUpdateToolbox(wxUpdateUIEvent& event) { event.Check(FindToolBox() && bToolbox); }

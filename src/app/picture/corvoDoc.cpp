@@ -1,0 +1,103 @@
+#include "app/picture/corvoDoc.h"
+
+#include <wx/log.h>
+
+#include "app/Ids.h"
+#include "app/WxText.h"
+#include "app/corvoApp.h"
+#include "app/picture/FaxFileCheck.h"
+#include "app/picture/corvoView.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(corvoDoc, wxDocument);
+
+wxBEGIN_EVENT_TABLE(corvoDoc, wxDocument)
+  EVT_MENU(ID_CLOSE, corvoDoc::OnClose)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+constexpr int kNewWidth = 1280;
+constexpr int kNewHeight = 2400;
+
+bool InHistory(wxDocManager* manager, const wxString& path) {
+  for (size_t i = 0; i < manager->GetHistoryFilesCount(); ++i)
+    if (manager->GetHistoryFile(i) == path) return true;
+  return false;
+}
+
+}  // namespace
+
+corvoDoc::corvoDoc() : m_cursel(wxCURSOR_HAND) {}
+
+corvoView* corvoDoc::View() const { return wxDynamicCast(GetFirstView(), corvoView); }
+
+void corvoDoc::ShowAtNaturalSize() {
+  savex = m_hDIB.GetWidth();
+  savey = m_hDIB.GetHeight();
+  if (corvoView* view = View()) view->ShowAtNaturalSize(savex, savey);
+  UpdateAllViews();
+}
+
+bool corvoDoc::OnNewDocument() {
+  if (!wxDocument::OnNewDocument()) return false;
+  m_hDIB = wxImage(kNewWidth, kNewHeight, true);
+  ShowAtNaturalSize();
+  return true;
+}
+
+bool corvoDoc::OnOpenDocument(const wxString& path) {
+  INotifier& notifier = wxGetApp().Notifier();
+  const FaxFileCheck check = CheckFaxFile(PathFromWx(path));
+  if (check == FaxFileCheck::Missing) return false;
+  if (!wxDocument::OnOpenDocument(path)) return false;
+  DocPath = path;
+  if (check == FaxFileCheck::TooShort) {
+    notifier.Message("Invalid Fax File");
+    return false;
+  }
+  wxImage picture;
+  {
+    // The loader's own complaints would open boxes of their own.
+    wxLogNull quiet;
+    picture.LoadFile(path, wxBITMAP_TYPE_ANY);
+  }
+  wxDocManager* manager = GetDocumentManager();
+  if (manager && !InHistory(manager, path)) manager->AddFileToHistory(path);
+  switch (JudgeLoadedPicture(picture.IsOk() ? picture.GetHeight() : 0, picture.IsOk())) {
+    case LoadedPicture::Empty:
+      notifier.Message("Warning - empty Weather Fax image");
+      return false;
+    case LoadedPicture::Invalid:
+      notifier.Message("Unable to load file");
+      m_hDIB.Destroy();
+      return false;
+    case LoadedPicture::Usable:
+      break;
+  }
+  // The picture is kept as plain RGB; transparency means nothing on a fax.
+  if (picture.HasAlpha()) picture.ClearAlpha();
+  if (picture.HasMask()) picture.SetMask(false);
+  m_hDIB = picture;
+  ShowAtNaturalSize();
+  return true;
+}
+
+bool corvoDoc::OnSaveDocument(const wxString& path) {
+  m_hDIB.SaveFile(path, wxBITMAP_TYPE_PCX);
+  Modify(false);
+  return true;
+}
+
+bool corvoDoc::IsModified() const { return wxDocument::IsModified(); }
+
+void corvoDoc::Modify(bool modified) {
+  wxDocument::Modify(modified);
+  UpdateAllViews();
+}
+
+// The document must not delete itself inside its own handler, so the close
+// goes to the document manager, which closes the active document.
+void corvoDoc::OnClose(wxCommandEvent&) {
+  if (wxDocManager* manager = GetDocumentManager())
+    wxQueueEvent(manager, new wxCommandEvent(wxEVT_MENU, wxID_CLOSE));
+}

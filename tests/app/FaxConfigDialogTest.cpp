@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/textctrl.h>
+
+#include "GuiSupport.h"
+#include "app/Ids.h"
+#include "app/corvoApp.h"
+#include "app/corvoFrame.h"
+#include "app/dialogs/CFaxConfig.h"
+#include "common/SettingsKeys.h"
+
+namespace {
+
+wxTextCtrl* Box(wxDialog& d, int id) { return static_cast<wxTextCtrl*>(d.FindWindow(id)); }
+wxCheckBox* Check(wxDialog& d, int id) { return static_cast<wxCheckBox*>(d.FindWindow(id)); }
+
+class FaxConfigDialog : public ::testing::Test {
+ protected:
+  void SetUp() override { Messages().messages.clear(); }
+  RecordingNotifier notes;
+  CFaxConfig dialog{App().GetMainFrame(), wxID_ANY, "Configure Reception", wxPoint(150, 150), notes};
+};
+
+class Configure : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Messages().messages.clear();
+    corvoFrame& f = *App().GetMainFrame();
+    f.skew = 8672620;
+    f.lowpass = 500;
+    f.highpass = 30;
+    f.ioc = "576";
+    f.speed = "120";
+    f.stoptone = true;
+  }
+  void OpenProperties() {
+    wxCommandEvent open(wxEVT_MENU, ID_PROPERTIES);
+    App().GetMainFrame()->GetEventHandler()->ProcessEvent(open);
+  }
+  ISettings& Settings() { return *App().config; }
+};
+
+}  // namespace
+
+TEST_F(FaxConfigDialog, TheLayout) {
+  EXPECT_EQ(dialog.GetTitle(), "Configure Reception");
+  ASSERT_NE(dialog.m_ioc, nullptr);
+  ASSERT_NE(dialog.m_speed, nullptr);
+  EXPECT_EQ(dialog.m_ioc->GetCount(), 2u);
+  EXPECT_EQ(dialog.m_ioc->GetString(0), "288");
+  EXPECT_EQ(dialog.m_ioc->GetString(1), "576");
+  ASSERT_EQ(dialog.m_speed->GetCount(), 4u);
+  EXPECT_EQ(dialog.m_speed->GetString(3), "240");
+  EXPECT_EQ(Check(dialog, ID_DETECTSTOP)->GetLabel(), "Detect Stop Tone");
+  EXPECT_EQ(Check(dialog, ID_LOWFREQ)->GetLabel(), "Low Frequency Mode");
+  EXPECT_EQ(Check(dialog, ID_AUTOON)->GetLabel(), "AutoSchedule on at Startup");
+  EXPECT_EQ(Check(dialog, ID_RADIO)->GetLabel(), "Radio Interface");
+  EXPECT_NE(dialog.FindWindow(wxID_OK), nullptr);
+  EXPECT_NE(dialog.FindWindow(wxID_CANCEL), nullptr);
+}
+
+TEST_F(FaxConfigDialog, TheBoxesShowThePassBandTheWayRoundTheyAreNamed) {
+  dialog.m_lowpass = 500;
+  dialog.m_highpass = 30;
+  dialog.m_skew = 128;
+  dialog.m_stoptone = true;
+  dialog.m_radioint = false;
+  dialog.m_low = true;
+  dialog.m_auto_start = false;
+  dialog.TransferDataToWindow();
+  EXPECT_EQ(Box(dialog, ID_HIGHP)->GetValue(), "500");
+  EXPECT_EQ(Box(dialog, ID_LOWP)->GetValue(), "30");
+  EXPECT_EQ(Box(dialog, ID_SKEW)->GetValue(), "128");
+  EXPECT_TRUE(Check(dialog, ID_DETECTSTOP)->GetValue());
+  EXPECT_TRUE(Check(dialog, ID_LOWFREQ)->GetValue());
+  EXPECT_FALSE(Check(dialog, ID_AUTOON)->GetValue());
+  EXPECT_FALSE(Check(dialog, ID_RADIO)->GetValue());
+}
+
+TEST_F(FaxConfigDialog, EachBadBoxIsReportedInOrder) {
+  dialog.m_lowpass = 500;
+  dialog.m_highpass = 30;
+  dialog.m_skew = 128;
+  dialog.TransferDataToWindow();
+  Box(dialog, ID_HIGHP)->ChangeValue("1201");
+  Box(dialog, ID_LOWP)->ChangeValue("abc");
+  Box(dialog, ID_SKEW)->ChangeValue("12a");
+  EXPECT_FALSE(dialog.TransferDataFromWindow());
+  EXPECT_FALSE(dialog.Valid);
+  EXPECT_EQ(notes.messages, (std::vector<std::string>{"Invalid Value for LOWP", "Invalid Value for highp",
+                                                      "Invalid Value for Skew"}));
+  EXPECT_EQ(dialog.m_lowpass, 1201);  // a number out of range is taken, then refused
+  EXPECT_EQ(dialog.m_highpass, 30);   // a non-number is not taken
+  EXPECT_EQ(dialog.m_skew, 128);
+}
+
+TEST_F(FaxConfigDialog, GoodBoxesAndCheckBoxesAreTaken) {
+  dialog.TransferDataToWindow();
+  Box(dialog, ID_HIGHP)->ChangeValue("1200");
+  Box(dialog, ID_LOWP)->ChangeValue("0");
+  Box(dialog, ID_SKEW)->ChangeValue("");
+  Check(dialog, ID_RADIO)->SetValue(true);
+  Check(dialog, ID_DETECTSTOP)->SetValue(false);
+  EXPECT_TRUE(dialog.TransferDataFromWindow());
+  EXPECT_TRUE(notes.messages.empty());
+  EXPECT_EQ(dialog.m_lowpass, 1200);
+  EXPECT_EQ(dialog.m_highpass, 0);
+  EXPECT_EQ(dialog.m_skew, 0);
+  EXPECT_TRUE(dialog.m_radioint);
+  EXPECT_FALSE(dialog.m_stoptone);
+}
+
+TEST_F(Configure, AnEmptySkewIsStoredAsTheLowestPixelClock) {
+  WhenModal<CFaxConfig> driver([](CFaxConfig& d) {
+    EXPECT_EQ(Box(d, ID_SKEW)->GetValue(), "128");
+    EXPECT_EQ(d.m_ioc->GetStringSelection(), "576");
+    EXPECT_EQ(d.m_speed->GetStringSelection(), "120");
+    Box(d, ID_SKEW)->ChangeValue("");
+    ClickButton(d, wxID_OK);
+    return true;
+  });
+  OpenProperties();
+  EXPECT_EQ(driver.runs, 1);
+  EXPECT_TRUE(Messages().messages.empty());
+  EXPECT_EQ(Settings().Read(keys::SSkew), "8670060");
+  EXPECT_EQ(App().GetMainFrame()->skew, 8670060);
+  EXPECT_EQ(App().GetMainFrame()->GetSkew()->GetValue(), "0");
+  EXPECT_EQ(Settings().Read(keys::Lowpass), "500");
+  EXPECT_EQ(Settings().Read(keys::Highpass), "30");
+  EXPECT_EQ(Settings().Read(keys::Wkstop), "1");
+  EXPECT_EQ(Settings().Read(keys::Ioc), "576");
+  EXPECT_EQ(Settings().Read(keys::Speed), "120");
+}
+
+TEST_F(Configure, AnInvalidBoxKeepsTheDialogOpenUntilCorrected) {
+  bool stayedOpen = false;
+  WhenModal<CFaxConfig> driver([&](CFaxConfig& d) {
+    if (Messages().messages.empty()) {
+      Box(d, ID_HIGHP)->ChangeValue("1201");
+      Box(d, ID_LOWP)->ChangeValue("40");
+      d.m_speed->SetStringSelection("240");
+      ClickButton(d, wxID_OK);
+      return false;  // look again: the dialog should still be there
+    }
+    stayedOpen = d.IsModal();
+    Box(d, ID_HIGHP)->ChangeValue("1200");
+    ClickButton(d, wxID_OK);
+    return true;
+  });
+  OpenProperties();
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(driver.runs, 2);
+  EXPECT_EQ(Messages().messages, std::vector<std::string>{"Invalid Value for LOWP"});
+  EXPECT_EQ(Settings().Read(keys::Lowpass), "1200");
+  EXPECT_EQ(Settings().Read(keys::Highpass), "40");
+  EXPECT_EQ(Settings().Read(keys::Speed), "240");
+  EXPECT_EQ(App().GetMainFrame()->lowpass, 1200);
+  EXPECT_EQ(App().GetMainFrame()->speed, "240");
+}
+
+TEST_F(Configure, CancelChangesNothing) {
+  Settings().Write(keys::SSkew, 8672620L);
+  WhenModal<CFaxConfig> driver([](CFaxConfig& d) {
+    Box(d, ID_SKEW)->ChangeValue("3");
+    Check(d, ID_DETECTSTOP)->SetValue(false);
+    ClickButton(d, wxID_CANCEL);
+    return true;
+  });
+  OpenProperties();
+  EXPECT_EQ(Settings().Read(keys::SSkew), "8672620");
+  EXPECT_EQ(App().GetMainFrame()->skew, 8672620);
+  EXPECT_TRUE(App().GetMainFrame()->stoptone);
+}
+
+TEST_F(Configure, StopToneOffAndRadioOffAreWritten) {
+  Settings().Write(keys::RadioPresent, "YES");
+  WhenModal<CFaxConfig> driver([](CFaxConfig& d) {
+    EXPECT_TRUE(Check(d, ID_RADIO)->GetValue());
+    Check(d, ID_RADIO)->SetValue(false);
+    Check(d, ID_DETECTSTOP)->SetValue(false);
+    ClickButton(d, wxID_OK);
+    return true;
+  });
+  OpenProperties();
+  EXPECT_EQ(Settings().Read(keys::RadioPresent), "NO");
+  EXPECT_EQ(Settings().Read(keys::Wkstop), "0");
+  EXPECT_FALSE(App().GetMainFrame()->stoptone);
+}
+
+TEST_F(Configure, AnIndexNotAmongTheChoicesIsStoredEmpty) {
+  App().GetMainFrame()->ioc = "AUT";
+  WhenModal<CFaxConfig> driver([](CFaxConfig& d) {
+    EXPECT_EQ(d.m_ioc->GetSelection(), wxNOT_FOUND);
+    ClickButton(d, wxID_OK);
+    return true;
+  });
+  OpenProperties();
+  EXPECT_EQ(Settings().Read(keys::Ioc), "");
+  Settings().Write(keys::Ioc, "576");
+}

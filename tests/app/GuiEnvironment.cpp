@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "GuiSupport.h"
+#include "ToolkitAsserts.h"
+#include "app/corvoApp.h"
+#include "app/corvoFrame.h"
+
+namespace {
+
+RecordingNotifier recorder;
+std::string home;
+
+class GuiEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests need a display: run them under xvfb-run -a";
+    std::string pattern = (std::filesystem::temp_directory_path() / "corvo-gui-XXXXXX").string();
+    home = mkdtemp(pattern.data());
+    setenv("HOME", home.c_str(), 1);
+    setenv("STORMGLASS_FAST_START", "1", 1);
+    setenv("STORMGLASS_DATA", SG_BINARY_DIR "/data", 1);
+    wxSetAssertHandler(FailOnToolkitAssert);
+    wxApp::SetInstance(new corvoApp);
+    static char name[] = "test_app_gui";
+    static char* argv[] = {name, nullptr};
+    int argc = 1;
+    ASSERT_TRUE(wxEntryStart(argc, argv));
+    // Toolkit complaints must not open boxes nobody can answer.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    App().SetNotifier(&recorder);
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+    RunEventsUntil([] { return false; }, 300);
+  }
+
+  void TearDown() override {
+    if (corvoFrame* frame = App().GetMainFrame()) frame->Close(true);
+    RunEventsUntil([] { return App().GetMainFrame() == nullptr; }, 5000);
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+  }
+};
+
+const auto* const registered = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+}  // namespace
+
+corvoApp& App() { return wxGetApp(); }
+RecordingNotifier& Messages() { return recorder; }
+const std::string& TestHome() { return home; }
+
+bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    wxTheApp->Yield(true);
+    wxTheApp->ProcessIdle();
+    wxMilliSleep(5);
+  }
+  return true;
+}
+
+void ClickButton(wxDialog& dialog, int id) {
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  click.SetEventObject(dialog.FindWindow(id));
+  dialog.GetEventHandler()->ProcessEvent(click);
+}

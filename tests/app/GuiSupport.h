@@ -1,0 +1,61 @@
+#pragma once
+// The receiver started in the test process: the real corvoApp::OnInit on a
+// display (run the tests under xvfb-run -a), with a temporary HOME, the
+// start-up pauses skipped and the user's messages recorded instead of shown.
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/Notifier.h"
+
+class corvoApp;
+
+class RecordingNotifier : public INotifier {
+ public:
+  void Message(const std::string& text) override { messages.push_back(text); }
+  std::vector<std::string> messages;
+};
+
+corvoApp& App();
+RecordingNotifier& Messages();
+const std::string& TestHome();
+
+// Lets the toolkit run until `done` is true or `timeoutMs` passed; returns
+// whether `done` became true.
+bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
+// Sends a click of the button `id` to `dialog` (as the toolkit would).
+void ClickButton(wxDialog& dialog, int id);
+
+// Once a modal dialog of type T shows, runs `act` on it from inside its modal
+// loop. `act` returns true when it is finished with that dialog; otherwise
+// it is run again on the next check. Gives up after `timeoutMs`.
+template <typename T>
+class WhenModal : public wxTimer {
+ public:
+  explicit WhenModal(std::function<bool(T&)> act, int timeoutMs = 10000)
+      : act_(std::move(act)), deadline_(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs)) {
+    Start(20);
+  }
+  void Notify() override {
+    for (wxWindow* window : wxTopLevelWindows) {
+      T* dialog = dynamic_cast<T*>(window);
+      if (dialog && dialog->IsModal()) {
+        ++runs;
+        if (act_(*dialog)) Stop();
+        return;
+      }
+    }
+    if (std::chrono::steady_clock::now() > deadline_) Stop();
+  }
+  int runs = 0;
+
+ private:
+  std::function<bool(T&)> act_;
+  std::chrono::steady_clock::time_point deadline_;
+};

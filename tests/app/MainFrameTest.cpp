@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "GuiSupport.h"
+#include "app/Ids.h"
+#include "app/WxText.h"
+#include "app/corvoApp.h"
+#include "app/corvoFrame.h"
+#include "common/SettingsKeys.h"
+
+namespace {
+
+corvoFrame& Frame() { return *App().GetMainFrame(); }
+
+std::string SettingsFile() {
+  std::ifstream in(TestHome() + "/.NIMBUSRX");
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What the update handlers say about a command: enabled, disabled or no
+// opinion (no handler on the route).
+enum class Update { Enabled, Disabled, NoHandler };
+
+Update UpdateOf(int id) {
+  wxUpdateUIEvent event(id);
+  event.SetEventObject(&Frame());
+  Frame().GetEventHandler()->ProcessEvent(event);
+  if (!event.GetSetEnabled()) return Update::NoHandler;
+  return event.GetEnabled() ? Update::Enabled : Update::Disabled;
+}
+
+}  // namespace
+
+TEST(MainFrame, TitleNameAndClass) {
+  EXPECT_EQ(Frame().GetTitle(), "Stormglass 9.04c USB ");
+  EXPECT_EQ(Frame().GetName(), "myFrame");
+  EXPECT_STREQ(Frame().GetClassInfo()->GetClassName(), L"corvoFrame");
+  EXPECT_EQ(wxTheApp->GetTopWindow(), &Frame());
+  EXPECT_TRUE(Frame().IsShown());
+}
+
+TEST(MainFrame, AFreshUserGetsTheProgramFolderInTheSettings) {
+  const std::string folder = TestHome() + "/nimbusrx/";
+  EXPECT_EQ(App().config->Read(keys::WD), folder);
+  EXPECT_EQ(App().config->Read(keys::DefaultDirectory), folder);
+  const std::string file = SettingsFile();
+  EXPECT_NE(file.find("WD=" + folder), std::string::npos) << file;
+  EXPECT_NE(file.find("DefaultDirectory=" + folder), std::string::npos) << file;
+  EXPECT_EQ(App().WorkDir, PathToWx(folder));
+}
+
+TEST(MainFrame, TheProgramFolderIsSeeded) {
+  for (const char* name : {"corvo.htb", "splash.jpg", "corvo.xpm", "Stormglass 8"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(TestHome() + "/nimbusrx/" + name)) << name;
+}
+
+TEST(MainFrame, TheIconComesFromTheProgramFolder) {
+  EXPECT_TRUE(Frame().GetIcons().GetIcon(wxDefaultSize).IsOk());
+}
+
+TEST(MainFrame, SevenStatusFields) {
+  wxStatusBar* bar = Frame().GetStatusBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->GetFieldsCount(), 7);
+  const int widths[] = {-1, 50, 60, 80, 30, 30, 100};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(bar->GetStatusWidth(i), widths[i]) << i;
+  const char* idle[] = {"PHOTO", "IDLE", "Idle", "576", "120", "Manual Tuning"};
+  for (int i = 1; i < 7; ++i) EXPECT_EQ(bar->GetStatusText(i), idle[i - 1]) << i;
+}
+
+TEST(MainFrame, ReceptionSettingsAreReadAtStart) {
+  EXPECT_EQ(Frame().skew, 8672620);
+  EXPECT_EQ(Frame().lowpass, 500);
+  EXPECT_EQ(Frame().highpass, 30);
+  EXPECT_TRUE(Frame().stoptone);
+  EXPECT_EQ(Frame().ioc, "576");
+  EXPECT_EQ(Frame().speed, "120");
+  EXPECT_EQ(Frame().Bandwidth, "PHOTO");
+  EXPECT_FALSE(Frame().ActiveBypass);
+  EXPECT_EQ(Frame().modulation, "FM");
+  EXPECT_TRUE(Frame().StrictAutostart);
+  EXPECT_EQ(Frame().FaxX, 1280);
+  EXPECT_EQ(Frame().FaxY, 2400);
+  EXPECT_FALSE(Frame().RadioActive);
+  EXPECT_FALSE(Frame().bFilter);
+  EXPECT_EQ(Frame().sioc, "NULL");
+  EXPECT_EQ(Frame().Modem, "Halyard");
+  EXPECT_EQ(Frame().midpt, 40);
+}
+
+TEST(MainFrame, TheThreeHiddenMonitorWindows) {
+  struct Expected {
+    wxFrame* window;
+    const char* title;
+    wxPoint position;
+    wxSize size;
+  } monitors[] = {
+      {Frame().Frfft, "Frequency", {10, 240}, {200, 93}},
+      {Frame().scope, "Tuning Scope", {145, 120}, {320, 635}},
+      {Frame().tlxwin, "Telex Window", {475, 120}, {320, 635}},
+  };
+  for (const Expected& m : monitors) {
+    ASSERT_NE(m.window, nullptr) << m.title;
+    EXPECT_EQ(m.window->GetTitle(), m.title);
+    EXPECT_EQ(m.window->GetName(), "Receive Monitor") << m.title;
+    EXPECT_EQ(m.window->GetParent(), &Frame()) << m.title;
+    EXPECT_FALSE(m.window->IsShown()) << m.title;
+    EXPECT_EQ(m.window->GetSize(), m.size) << m.title;
+    for (long flag : {wxCAPTION, wxRESIZE_BORDER, wxFRAME_FLOAT_ON_PARENT, wxFRAME_TOOL_WINDOW,
+                      wxFRAME_NO_TASKBAR})
+      EXPECT_TRUE(m.window->HasFlag(flag)) << m.title << " " << flag;
+  }
+  EXPECT_EQ(Frame().Frfft->GetHelpText(),
+            "This Tuning scope breaks up the sound into it's component frequencies. ");
+  EXPECT_NE(Frame().scope->GetHelpText().Find("(black) when  receiving"), wxNOT_FOUND);
+  EXPECT_EQ(Frame().tlxwin->GetHelpText(),
+            "The Telex monitor allows you to see the incoming Telex and adjust the tuning parameters "
+            "via the toolbar.");
+  ASSERT_NE(Frame().tlxwin->GetStatusBar(), nullptr);
+  EXPECT_EQ(Frame().tlxwin->GetStatusBar()->GetFieldsCount(), 2);
+  ASSERT_NE(Frame().tctrl, nullptr);
+  EXPECT_TRUE(Frame().tctrl->IsMultiLine());
+  EXPECT_EQ(Frame().tctrl->GetValue(), "Waiting for data....\n");
+}
+
+TEST(MainFrame, MovingAndResizingAreWrittenAtOnce) {
+  Frame().Move(40, 30);
+  EXPECT_TRUE(RunEventsUntil([] { return App().config->ReadLong(keys::PTX) == 40; }));
+  EXPECT_EQ(App().config->ReadLong(keys::PTY), 30);
+  Frame().SetSize(640, 420);
+  EXPECT_TRUE(RunEventsUntil([] { return App().config->ReadLong(keys::CX) == 640; }));
+  EXPECT_EQ(App().config->ReadLong(keys::CY), 420);
+  EXPECT_NE(SettingsFile().find("CX=640"), std::string::npos);
+  Frame().SetSize(10, 10, 600, 400);
+  EXPECT_TRUE(RunEventsUntil([] {
+    return App().config->ReadLong(keys::PTX) == 10 && App().config->ReadLong(keys::CY) == 400;
+  }));
+}
+
+TEST(MainFrame, TheToolBoxCommandShowsAndHidesIt) {
+  ASSERT_NE(App().ToolBox, nullptr);
+  const bool shownBefore = App().bToolbox;
+  wxCommandEvent toggle(wxEVT_MENU, ID_TOOLBOX);
+  Frame().GetEventHandler()->ProcessEvent(toggle);
+  EXPECT_EQ(App().bToolbox, !shownBefore);
+  EXPECT_EQ(App().ToolBox->IsShown(), !shownBefore);
+  wxUpdateUIEvent check(ID_TOOLBOX);
+  Frame().GetEventHandler()->ProcessEvent(check);
+  EXPECT_EQ(check.GetChecked(), !shownBefore);
+  Frame().GetEventHandler()->ProcessEvent(toggle);
+  EXPECT_EQ(App().bToolbox, shownBefore);
+}
+
+TEST(MainFrame, CommandsWhoseWorkIsMissingAreDisabled) {
+  const int pending[] = {
+      ID_RECIEVE, ID_NAVTEX, ID_TELEX, ID_STOP, ID_STATUS, ID_AUTOSTART, ID_AUTOCONTINOUS,
+      ID_SKEWLEFT, ID_SKEWRIGHT, ID_FILTER, ID_TUNINGSCOPE, ID_UNSHIFTNOW, ID_UNSHIFTONSPACE,
+      ID_INVERT, ID_SETRADIO, ID_UP1K, ID_DOWN1K, ID_UP100, ID_DOWN100, ID_VOLUP, ID_VOLDOWN,
+      ID_POWER, ID_ATTEN, ID_RADIO, wxID_PRINT, wxID_PREVIEW, wxID_PRINT_SETUP, ID_AUTOSCHEDULE,
+      ID_DATABASE, ID_UNDO, ID_ROTRIGHT, ID_ROTLEFT, ID_FLIP, ID_TRIMEDGE, ID_FIXBREAK, ID_TRIMEND,
+      ID_DEFLEFT, ID_ZOOMIN, ID_ZOOMOUT, ID_NORMAL, ID_COLOUR, ID_CLEAN, ID_GLOBALHIST, ID_DELETE,
+      ID_WORKINGFOLDER, wxID_COPY, ID_NARROW, ID_WIDE};
+  for (int id : pending) EXPECT_EQ(UpdateOf(id), Update::Disabled) << id;
+}
+
+TEST(MainFrame, WorkingCommandsStayAvailable) {
+  for (int id : {ID_PROPERTIES, ID_AUDIOSOURCE, wxID_EXIT, wxID_HELP_CONTENTS, ID_INDEX})
+    EXPECT_NE(UpdateOf(id), Update::Disabled) << id;
+  EXPECT_EQ(UpdateOf(wxID_OPEN), Update::Enabled);
+}
+
+TEST(MainFrame, ADroppedFileIsRemembered) {
+  Frame().Drop("/tmp/dropped.dib");
+  EXPECT_EQ(App().HoldDoc, "/tmp/dropped.dib");
+}
+
+TEST(MainFrame, TheCaptureSourceFollowsTheSettings) {
+  EXPECT_EQ(App().CaptureConfiguration().kind, CaptureConfig::Kind::Demodulator);
+}

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/docview.h>
+#include <wx/mdi.h>
+#include <wx/textctrl.h>
+
+#include "GuiSupport.h"
+#include "TempFolder.h"
+#include "app/Ids.h"
+#include "app/corvoApp.h"
+#include "app/corvoFrame.h"
+#include "app/picture/MyCanvas.h"
+#include "app/picture/corvoDoc.h"
+#include "app/picture/corvoView.h"
+#include "app/telex/corvotlxDoc.h"
+#include "app/telex/corvotlxView.h"
+
+namespace {
+
+// A grey picture with a recognisable pattern: pixel (x, y) = (x + 3y) mod 256.
+wxImage Pattern(int width, int height) {
+  wxImage image(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const auto g = static_cast<unsigned char>((x + 3 * y) % 256);
+      image.SetRGB(x, y, g, g, g);
+    }
+  return image;
+}
+
+class PictureDocument : public ::testing::Test {
+ protected:
+  void SetUp() override { Messages().messages.clear(); }
+  void TearDown() override {
+    Manager()->CloseDocuments(true);
+    RunEventsUntil([] { return false; }, 100);
+  }
+  static wxDocManager* Manager() { return App().m_docManager; }
+  static wxDocument* Open(const std::string& path) {
+    return Manager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
+  }
+  static size_t ChildFrames() {
+    size_t n = 0;
+    for (wxWindow* child : App().GetMainFrame()->GetChildren())
+      n += wxDynamicCast(child, wxMDIChildFrame) != nullptr && !child->IsBeingDeleted();
+    return n;
+  }
+  TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(PictureDocument, ABitmapOpensAndShows) {
+  const wxImage pattern = Pattern(1280, 98);
+  ASSERT_TRUE(pattern.SaveFile(folder / "chart.dib", wxBITMAP_TYPE_BMP));
+  auto* doc = wxDynamicCast(Open(folder / "chart.dib"), corvoDoc);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(Messages().messages.empty());
+  ASSERT_TRUE(doc->m_hDIB.IsOk());
+  EXPECT_EQ(doc->m_hDIB.GetSize(), wxSize(1280, 98));
+  EXPECT_EQ(0, memcmp(doc->m_hDIB.GetData(), pattern.GetData(), 1280 * 98 * 3));
+  EXPECT_EQ(doc->DocPath, wxString::FromUTF8(folder / "chart.dib"));
+  EXPECT_EQ(Manager()->GetHistoryFile(0), wxString::FromUTF8(folder / "chart.dib"));
+
+  auto* view = wxDynamicCast(doc->GetFirstView(), corvoView);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->zoomx, 1280);
+  EXPECT_EQ(view->zoomy, 98);
+  EXPECT_EQ(view->zoomfact, 1);
+  ASSERT_NE(view->canvas, nullptr);
+  EXPECT_EQ(view->canvas->GetVirtualSize(), wxSize(1280, 98));
+  EXPECT_EQ(view->Frame->GetName(), "frame");
+  EXPECT_TRUE(view->Frame->GetIcon().IsOk());
+
+  // What the window draws is the picture, pixel for pixel, at natural size.
+  view->canvas->Scroll(100, 10);
+  RunEventsUntil([] { return false; }, 100);
+  int sx = 0, sy = 0;
+  view->canvas->GetViewStart(&sx, &sy);
+  const wxSize client = view->canvas->GetClientSize();
+  ASSERT_GT(client.x, 0);
+  wxBitmap shot(client.x, client.y);
+  {
+    wxMemoryDC dc(shot);
+    view->canvas->DoPrepareDC(dc);
+    view->canvas->OnDraw(dc);
+  }
+  const wxImage drawn = shot.ConvertToImage();
+  for (auto [x, y] : {std::pair{0, 0}, {5, 7}, {client.x / 2, 20}})
+    if (sy + y < 98 && sx + x < 1280)
+      EXPECT_EQ(drawn.GetRed(x, y), pattern.GetRed(sx + x, sy + y)) << x << "," << y;
+}
+
+TEST_F(PictureDocument, ATooShortFileIsRefused) {
+  folder.Write("short.dib", std::string(2047, '\0'));
+  const size_t before = ChildFrames();
+  EXPECT_EQ(Open(folder / "short.dib"), nullptr);
+  EXPECT_EQ(Messages().messages, std::vector<std::string>{"Invalid Fax File"});
+  RunEventsUntil([&] { return ChildFrames() == before; }, 2000);
+  EXPECT_EQ(ChildFrames(), before);
+}
+
+TEST_F(PictureDocument, AnUnreadableFileIsAnEmptyPicture) {
+  folder.Write("noise.dib", std::string(4096, '\x5a'));
+  EXPECT_EQ(Open(folder / "noise.dib"), nullptr);
+  EXPECT_EQ(Messages().messages, std::vector<std::string>{"Warning - empty Weather Fax image"});
+}
+
+TEST_F(PictureDocument, AMissingFileFailsSilently) {
+  EXPECT_EQ(Open(folder / "gone.dib"), nullptr);
+  EXPECT_TRUE(Messages().messages.empty());
+}
+
+TEST_F(PictureDocument, APcxNamedDibOpensLikeABitmap) {
+  const wxImage pattern = Pattern(300, 40);
+  ASSERT_TRUE(pattern.SaveFile(folder / "saved.dib", wxBITMAP_TYPE_PCX));
+  auto* doc = wxDynamicCast(Open(folder / "saved.dib"), corvoDoc);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(0, memcmp(doc->m_hDIB.GetData(), pattern.GetData(), 300 * 40 * 3));
+}
+
+TEST_F(PictureDocument, AnyPictureFileOpensAsAPicture) {
+  ASSERT_TRUE(Pattern(200, 30).SaveFile(folder / "chart.png", wxBITMAP_TYPE_PNG));
+  auto* doc = wxDynamicCast(Open(folder / "chart.png"), corvoDoc);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->m_hDIB.GetSize(), wxSize(200, 30));
+  EXPECT_FALSE(doc->m_hDIB.HasAlpha());
+}
+
+TEST_F(PictureDocument, ANewPictureIsBlack1280By2400) {
+  // As the document manager does for "New" once the picture type is chosen.
+  auto* doc = wxDynamicCast(Manager()->FindTemplateForPath("x.dib")->CreateDocument(wxString(), wxDOC_NEW),
+                            corvoDoc);
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(doc->OnNewDocument());
+  ASSERT_EQ(doc->m_hDIB.GetSize(), wxSize(1280, 2400));
+  const unsigned char* p = doc->m_hDIB.GetData();
+  EXPECT_TRUE(std::all_of(p, p + 1280 * 2400 * 3, [](unsigned char b) { return b == 0; }));
+  EXPECT_EQ(doc->savex, 1280);
+  EXPECT_EQ(doc->savey, 2400);
+  EXPECT_EQ(wxDynamicCast(doc->GetFirstView(), corvoView)->zoomy, 2400);
+}
+
+TEST_F(PictureDocument, SavingWritesPcx) {
+  ASSERT_TRUE(Pattern(1280, 30).SaveFile(folder / "in.dib", wxBITMAP_TYPE_BMP));
+  auto* doc = wxDynamicCast(Open(folder / "in.dib"), corvoDoc);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(doc->OnSaveDocument(wxString::FromUTF8(folder / "out.dib")));
+  const std::string bytes = folder.Read("out.dib");
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(bytes[0], '\x0a');  // the ZSoft PCX signature
+  EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(PictureDocument, TheCloseCommandClosesThePicture) {
+  ASSERT_TRUE(Pattern(1280, 30).SaveFile(folder / "close.dib", wxBITMAP_TYPE_BMP));
+  ASSERT_NE(Open(folder / "close.dib"), nullptr);
+  const size_t open = Manager()->GetDocuments().GetCount();
+  wxCommandEvent close(wxEVT_MENU, ID_CLOSE);
+  App().GetMainFrame()->GetEventHandler()->ProcessEvent(close);
+  EXPECT_TRUE(RunEventsUntil([&] { return Manager()->GetDocuments().GetCount() == open - 1; }));
+}
+
+TEST_F(PictureDocument, TextFilesOpenInATelexViewer) {
+  folder.Write("navtex.txt", "ZCZC GA01\r\nGALE WARNING\r\nNNNN\r\n");
+  auto* doc = wxDynamicCast(Open(folder / "navtex.txt"), corvotlxDoc);
+  ASSERT_NE(doc, nullptr);
+  auto* view = wxDynamicCast(doc->GetFirstView(), corvotlxView);
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->textsw, nullptr);
+  EXPECT_NE(view->textsw->GetValue().Find("GALE WARNING"), wxNOT_FOUND);
+  EXPECT_EQ(view->textsw->GetName(), "text");
+  EXPECT_FALSE(doc->IsModified());
+}
