@@ -8,6 +8,7 @@
 // arrived damaged.
 
 #include <array>
+#include <cstdint>
 
 #include "telex/BitDecoder.h"
 #include "telex/BitTrace.h"
@@ -40,8 +41,10 @@ class CNavtexDecoder {
   // The decoder's share of a decoder reset.
   void Reset();
 
-  int hiscore = 0;
-  int loscore = 0;
+  // Samples of each tone since the last decoder reset: 64-bit, as an
+  // unbroken lock may last longer than 2^31 samples (27 hours).
+  std::int64_t hiscore = 0;
+  std::int64_t loscore = 0;
   double SampleCount = 0;  // samples since the last bit was taken
   double PhaseErr = 0;
 
