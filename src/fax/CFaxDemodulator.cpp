@@ -68,11 +68,13 @@ void CFaxDemodulator::TakeCrossing(double& newZero, double& oldZero, double prev
   if (MinPeriod < period && period < MaxPeriod) NewFreq = SampFreq / period;
 }
 
+// The tone value g is truncated before it is taken from 255, so a 1600 Hz
+// tone whose estimate jitters a little above 1600 still gives 255.
 void CFaxDemodulator::EmitPixel() {
   double g = (NewFreq - 1600) / 3.125;
   if (g < 0) g = 0;
   if (g > 255) g = 255;
-  abIn[outsize++] = static_cast<unsigned char>(static_cast<int>(255 - g));
+  abIn[outsize++] = static_cast<unsigned char>(255 - static_cast<int>(g));
   NextSamp += PixelStep() / 1000000.0;
 }
 

@@ -165,7 +165,8 @@ class SteadyTone : public testing::TestWithParam<ToneCase> {};
 
 // Linear interpolation between samples puts each crossing of a sine a
 // little off, so the estimate wanders by a few hundredths of a percent
-// around the tone: a pixel exactly on a step reads one either side of it.
+// around the tone: 2000 Hz, exactly on a step, reads one either side of it,
+// while 1600 Hz stays black because the tone value is truncated first.
 TEST_P(SteadyTone, GivesItsPixelValue) {
   const ToneCase& c = GetParam();
   DemodRig rig;
@@ -179,9 +180,9 @@ TEST_P(SteadyTone, GivesItsPixelValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tones, SteadyTone,
-    testing::Values(ToneCase{1500, false, {255}}, ToneCase{1600, false, {254, 255}},
-                    ToneCase{2000, false, {126, 127}}, ToneCase{2400, false, {0}},
-                    ToneCase{1600, true, {254, 255}}, ToneCase{2000, true, {126, 127}},
+    testing::Values(ToneCase{1500, false, {255}}, ToneCase{1600, false, {255}},
+                    ToneCase{2000, false, {127, 128}}, ToneCase{2400, false, {0}},
+                    ToneCase{1600, true, {255}}, ToneCase{2000, true, {127, 128}},
                     ToneCase{2400, true, {0}}, ToneCase{3000, false, {0}}));
 
 // With no crossings (silence) the estimate stays put, so every pixel shows
@@ -197,10 +198,10 @@ TEST_P(PixelScale, MapsTheEstimate) {
 
 INSTANTIATE_TEST_SUITE_P(Estimates, PixelScale,
                          testing::Values(std::pair{0.0, 255}, std::pair{1500.0, 255},
-                                         std::pair{1600.0, 255}, std::pair{1603.0, 254},
+                                         std::pair{1600.0, 255}, std::pair{1603.0, 255},
                                          std::pair{1603.125, 254}, std::pair{2000.0, 127},
                                          std::pair{1996.875, 128}, std::pair{2393.75, 1},
-                                         std::pair{2396.874, 0}, std::pair{2396.875, 0},
+                                         std::pair{2396.874, 1}, std::pair{2396.875, 0},
                                          std::pair{2400.0, 0}, std::pair{5000.0, 0}));
 
 // The estimate itself stays within a few tenths of a percent of the tone.
@@ -223,7 +224,7 @@ TEST(Demodulator, ATooLowToneLeavesTheEstimate) {
   const long before = rig.PixelCount();
   rig.Deliver(Tone(1000));  // a period of 22.05 samples: above the accepted 19
   EXPECT_EQ(rig.demod->NewFreq, estimate);
-  const uint8_t expected = static_cast<uint8_t>(static_cast<int>(255 - (estimate - 1600) / 3.125));
+  const uint8_t expected = static_cast<uint8_t>(255 - static_cast<int>((estimate - 1600) / 3.125));
   const long after = rig.PixelCount();
   ASSERT_GT(after - before, 5000);
   for (std::size_t k = static_cast<std::size_t>(before); k < rig.recorder.pixels.size(); ++k)
