@@ -177,7 +177,7 @@ TEST(NavtexgenTest, ListsCodesAndRefusesCorruptionPastTheEnd) {
   EXPECT_NE(refused.err.find("character 23"), std::string::npos) << refused.err;
 }
 
-TEST(DemoRecordingTest, IsTheChartAt120LinesPerMinuteTimedForTheDefaultPixelClock) {
+TEST(DemoRecordingTest, IsTheChartAt120LinesPerMinuteExactlyTimed) {
   probe::WavInfo info;
   std::vector<std::int16_t> samples;
   ASSERT_TRUE(probe::ReadWav(SG_BINARY_DIR "/data/demo-fax.wav", info, samples))
@@ -185,18 +185,11 @@ TEST(DemoRecordingTest, IsTheChartAt120LinesPerMinuteTimedForTheDefaultPixelCloc
   EXPECT_EQ(info.sampleRate, 44100);
   EXPECT_EQ(info.channels, 1);
   EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-  // 5 s start tone, 10 s phasing, 240 rows of 0.5 s, 5 s stop tone, 10 s
-  // black, stretched to the receiver's default pixel clock: a 1280-pixel line
-  // takes 1280 * 8.67262 samples at 22,050 per second.
-  const double stretch = 8672620.0 / (22050.0 / 2560.0 * 1e6);
-  EXPECT_EQ(info.frames, std::llround(150 * 44100 * stretch));
-  EXPECT_NEAR(0.5 * stretch * 22050.0, 1280 * 8.67262, 1e-6);
-  // Quiet enough for the capture path's byte conversion.
-  EXPECT_LE(*std::max_element(samples.begin(), samples.end()), 330);
+  // 5 s start tone, 10 s phasing, 240 rows of 0.5 s, 5 s stop tone, 10 s black.
+  EXPECT_EQ(info.frames, 150 * 44100);
   const auto frequency = probe::Discriminate(samples, 44100.0, 2000.0);
-  // Tones keep their pitch; the start tone's alternation is stretched too.
   const auto startTone = probe::ThresholdCrossings(frequency, 44100.0, 2000.0, 1.0, 4.0);
-  EXPECT_NEAR(static_cast<double>(startTone.size()), 2 * 3 * 300 / stretch, 2);
+  EXPECT_NEAR(static_cast<double>(startTone.size()), 2 * 3 * 300, 2);
   EXPECT_NEAR(probe::ZeroCrossingFrequency(samples, 44100.0, probe::SampleAt(142, 44100.0),
                                            probe::SampleAt(149, 44100.0)),
               1600.0, 1.0);

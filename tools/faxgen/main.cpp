@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
   std::optional<double> receiverSkew;
   parser.AddOptionalDouble(
       "receiver-skew", "N",
-      "stretch the timing (not the tones) to suit a receiver whose pixel clock (setting "
-      "\"SSkew\") is N; its default 8672620 needs lines 0.69 % longer than exact",
+      "stretch the timing (not the tones) as a sound card whose clock is off would: "
+      "N samples per pixel x 1e6 instead of the exact 8613281 (the USB demodulator's "
+      "fast clock is 8672620)",
       receiverSkew);
   common.Register(parser);
 

@@ -23,12 +23,6 @@ struct RenderOptions {
   std::optional<double> amplitude;  // peak of the tone, 1.0 = full scale
 };
 
-// A peak level the receiver's capture path follows faithfully: it keeps one
-// byte per 16-bit frame, the mean of the frame's two bytes, which tracks the
-// waveform (and its zero crossings) only while samples stay within about
-// +/-500. Louder recordings reach it as spurious crossings.
-inline constexpr double kReceiverLevel = 0.01;
-
 // The tone's peak amplitude: as given, else 0.5 of full scale, reduced when
 // noise is added so that signal and noise together rarely clip.
 double SignalAmplitude(const RenderOptions& options);
