@@ -1,0 +1,150 @@
+#include "cli/Decode.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "cli/HeadlessUi.h"
+#include "cli/PngFile.h"
+#include "common/Clock.h"
+#include "common/MemorySettings.h"
+#include "common/SettingsKeys.h"
+#include "reception/CReception.h"
+
+namespace {
+
+class StderrNotifier : public INotifier {
+ public:
+  void Message(const std::string& text) override {
+    std::fprintf(stderr, "corvo-decode: %s\n", text.c_str());
+  }
+};
+
+void ApplyFaxOptions(const DecodeOptions& o, ISettings& s) {
+  if (!o.lpm.empty()) s.Write(keys::Speed, o.lpm);
+  if (!o.ioc.empty()) s.Write(keys::Ioc, o.ioc);
+  if (o.strict) s.Write(keys::StrictAutostart, *o.strict ? "TRUE" : "FALSE");
+  if (o.chart) s.Write(keys::Bandwidth, "CHART");
+  if (!o.modulation.empty()) s.Write(keys::Modulation, o.modulation);
+  if (o.filter) s.Write(keys::FILTER, "TRUE");
+  if (o.noStopTone) s.Write(keys::Wkstop, 0L);
+  if (o.skew) s.Write(keys::SSkew, *o.skew);
+}
+
+CaptureConfig InputConfig(const std::string& input) {
+  CaptureConfig c;
+  if (input == "-") {
+    c.kind = CaptureConfig::Kind::Stream;
+    c.streamFd = STDIN_FILENO;
+  } else {
+    c.kind = CaptureConfig::Kind::File;
+    c.filePath = input;
+  }
+  c.paced = false;
+  c.closeWaitMs = 0;
+  return c;
+}
+
+std::string FolderPrefix(const std::string& dir) {
+  if (dir.empty() || dir.back() == '/') return dir;
+  return dir + "/";
+}
+
+bool IsFolder(const std::string& dir) {
+  struct stat st {};
+  return dir.empty() || (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+// Tells how far a long decode has come, once a minute of audio.
+class Progress {
+ public:
+  explicit Progress(bool quiet) : quiet_(quiet) {}
+  void Block() {
+    seconds_ += kFramesPerBlock / kSampleRate;
+    if (!quiet_ && seconds_ % 60 == 0)
+      std::fprintf(stderr, "corvo-decode: %ld min of audio decoded\n", seconds_ / 60);
+  }
+
+ private:
+  bool quiet_;
+  long seconds_ = 0;
+};
+
+void Start(CReception& r, const DecodeOptions& o) {
+  switch (o.mode) {
+    case DecodeMode::Telex:
+      r.OnToolsTelexdecoder();
+      if (o.noInvert) r.telex.OnInvert();
+      if (o.unshiftOnSpace) r.telex.OnUnshiftOnSpace();
+      return;
+    case DecodeMode::Navtex:
+      r.OnToolsNavtexdecoder();
+      return;
+    case DecodeMode::Fax:
+      break;
+  }
+  if (o.start == FaxStart::Manual) r.OnFaxReceivefax();
+  if (o.start == FaxStart::Auto) r.OnSchedulerAutostart();
+  if (o.start == FaxStart::Continuous) {
+    r.OnSchedulerAutocontinuous();
+    r.OnTimer1();  // the first tick arms the first automatic start
+  }
+}
+
+// Hands the input over block by block the way the live ticks take it when
+// they keep up: a tick converts a block into the ring, the next demodulates
+// everything unread, and only then does the next block arrive. Between
+// pictures of a continuous reception the next automatic start is armed
+// before any more audio is read.
+int Run(CReception& r, const DecodeOptions& o) {
+  Start(r, o);
+  if (!r.AnyReception()) return 1;
+  Progress progress(o.quiet);
+  for (;;) {
+    if (!r.AnyReception()) {
+      if (!r.TimerActive) return 0;
+      r.OnTimer1();
+      if (!r.AnyReception()) return 1;
+    }
+    if (!r.sc.PumpBlock()) {
+      r.OnFaxStopreceiving();  // the input ended: keep what was received
+      return 0;
+    }
+    r.OnTimer1();
+    r.OnTimer1();
+    progress.Block();
+  }
+}
+
+}  // namespace
+
+int RunDecode(const DecodeOptions& o) {
+  if (!IsFolder(o.outDir)) {
+    std::fprintf(stderr, "corvo-decode: no such folder: %s\n", o.outDir.c_str());
+    return 2;
+  }
+  MemorySettings settings;
+  if (o.mode == DecodeMode::Fax) ApplyFaxOptions(o, settings);
+  StderrNotifier notifier;
+  SystemClock clock;
+  const bool text = o.mode != DecodeMode::Fax;
+  auto saved = [&o, text](const std::string& path) {
+    if (text) return;
+    std::printf("%s\n", path.c_str());
+    std::fflush(stdout);
+    if (!o.png) return;
+    std::string message;
+    const std::string png = path.substr(0, path.size() - 4) + ".png";
+    if (!WritePngFromBmp(path, png, message))
+      std::fprintf(stderr, "corvo-decode: %s\n", message.c_str());
+  };
+  HeadlessUi ui(text ? stdout : nullptr, o.input == "-", saved);
+  CReception reception(settings, notifier, clock, ui);
+  reception.DefDir = FolderPrefix(o.outDir);
+  reception.saveReceivedText = !text || !o.outDir.empty();
+  reception.sc.Configure(InputConfig(o.input));
+  const int status = Run(reception, o);
+  std::fflush(stdout);
+  return status;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// corvo-decode's work: one recording through the receiver's capture blocks,
+// sample ring and decoders, as fast as the machine allows.
+
+#include "cli/Options.h"
+
+// Returns the exit status: 0 the input was read to its end, 1 it could not
+// be read, 2 the output folder is unusable.
+int RunDecode(const DecodeOptions& options);

@@ -1,0 +1,52 @@
+#pragma once
+// Reception control without windows: no tick of its own (the decoder loop
+// ticks), no pauses, the text on standard output, saved files reported.
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "common/NullDrawSurface.h"
+#include "reception/ReceptionUi.h"
+
+class HeadlessUi : public IReceptionUi, private ITelexCharSink, private ITelexStatusSink {
+ public:
+  // `text` receives each decoded character (nullptr: characters are dropped);
+  // `flushEach` flushes it after every character, for live input.
+  HeadlessUi(std::FILE* text, bool flushEach, std::function<void(const std::string&)> saved)
+      : text_(text), flushEach_(flushEach), saved_(std::move(saved)) {}
+
+  void StartTicker(int) override {}
+  void StopTicker() override {}
+  void SetTickInterval(int) override {}
+  void Wait(int) override {}
+  IDrawSurface& Scope() override { return scope_; }
+  IDrawSurface& Frequency() override { return frequency_; }
+  void ShowMonitors(bool) override {}
+  void HideMonitors() override {}
+  ITelexCharSink& TelexText() override { return *this; }
+  ITelexStatusSink& TelexStatus() override { return *this; }
+  void PrepareTelexWindow() override {}
+  void SetStatusField(int, const std::string&) override {}
+  void FileSaved(const std::string& path) override { saved_(path); }
+  void OpenReceived(const std::string&) override {}
+  void SaveFailed(const std::string& message) override {
+    std::fprintf(stderr, "corvo-decode: %s\n", message.c_str());
+    failedSaves_++;
+  }
+  int FailedSaves() const { return failedSaves_; }
+
+ private:
+  void PutChar(unsigned char c) override {
+    if (text_ == nullptr) return;
+    std::fputc(c, text_);
+    if (flushEach_) std::fflush(text_);
+  }
+  void SetStatus(int, const std::string&) override {}
+
+  std::FILE* text_;
+  bool flushEach_;
+  std::function<void(const std::string&)> saved_;
+  NullDrawSurface scope_, frequency_;
+  int failedSaves_ = 0;
+};

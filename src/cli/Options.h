@@ -1,0 +1,37 @@
+#pragma once
+// The command line of corvo-decode.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class DecodeMode { Fax, Telex, Navtex };
+enum class FaxStart { Manual, Auto, Continuous };
+
+struct DecodeOptions {
+  DecodeMode mode = DecodeMode::Fax;
+  std::string input = "-";  // "-": raw s16le mono 44,100 Hz on standard input
+  std::string outDir;       // fax: the working folder when empty
+  bool quiet = false;
+  bool help = false;
+  // Fax. Empty texts and unset numbers mean the default of the settings table.
+  std::string lpm, ioc;
+  FaxStart start = FaxStart::Manual;
+  std::optional<bool> strict;
+  bool chart = false;
+  std::string modulation;
+  bool filter = false;
+  bool noStopTone = false;
+  std::optional<long> skew;
+  bool png = false;
+  // Telex and NAVTEX.
+  bool noInvert = false;
+  bool unshiftOnSpace = false;
+};
+
+// Parses argv[1...] (the mode word first). On a usage error returns nothing
+// and sets `error`.
+std::optional<DecodeOptions> ParseOptions(const std::vector<std::string>& args,
+                                          std::string& error);
+
+std::string UsageText();

@@ -1,0 +1,112 @@
+#include "reception/CReception.h"
+
+#include "common/SettingsKeys.h"
+#include "reception/SignalMeter.h"
+#include "reception/Skew.h"
+#include "reception/StatusText.h"
+
+CReception::CReception(ISettings& settings, INotifier& notifier, const IClock& clock,
+                       IReceptionUi& ui)
+    : sc(notifier),
+      spectrum(fft),
+      spectrumSink(spectrum, &ui.Frequency()),
+      decoder(host_, clock, settings),
+      demod(sc, host_, decoder, &spectrumSink),
+      telex(fft, TelexSurfaces{ui.Frequency(), ui.Scope()},
+            TelexSinks{ui.TelexText(), ui.TelexStatus(), host_}),
+      settings_(settings),
+      notifier_(notifier),
+      clock_(clock),
+      ui_(ui) {
+  NewStartTime = clock.Now();
+  ReadSettings();
+}
+
+void CReception::Shutdown() {
+  bExit = true;
+  ui_.StopTicker();
+  OnFaxStopreceiving();
+}
+
+void CReception::ReadSettings() {
+  decoder.lowpass = static_cast<unsigned int>(settings_.ReadLong(keys::Lowpass));
+  decoder.highpass = static_cast<unsigned int>(settings_.ReadLong(keys::Highpass));
+  decoder.FaxY = settings_.ReadLong(keys::Smallx) == 1 ? 2400 : 4800;
+  decoder.stoptone = settings_.ReadLong(keys::Wkstop) != 0;
+  decoder.ioc = settings_.Read(keys::Ioc);
+  SetSpeed(settings_.Read(keys::Speed));
+  decoder.Bandwidth = settings_.Read(keys::Bandwidth);
+  decoder.modulation = settings_.Read(keys::Modulation);
+  decoder.StrictAutostart = settings_.Read(keys::StrictAutostart) == "TRUE";
+  demod.bFilter = settings_.Read(keys::FILTER) != "FALSE";
+  demod.skew = static_cast<int>(settings_.ReadLong(keys::SSkew));
+  RadioType = settings_.Read(keys::RadioType);
+}
+
+void CReception::SetSpeed(const std::string& speed) {
+  decoder.speed = speed;
+  demod.speed = speed;
+}
+
+void CReception::SetStatusBar() {
+  ReceptionFlags f;
+  f.IsReceiving = IsReceiving;
+  f.AutoStartEngaged = decoder.AutoStartEngaged;
+  f.AutoStartReceiving = decoder.AutoStartReceiving;
+  f.TimerActive = TimerActive;
+  f.NewTimerActive = decoder.NewTimerActive;
+  f.ContRec = ContRec;
+  f.NewStartTime = NewStartTime;
+  f.now = clock_.Now();
+  ui_.SetStatusField(1, decoder.Bandwidth);
+  ui_.SetStatusField(2, IsReceiving ? "Connected" : "IDLE");
+  ui_.SetStatusField(3, ReceptionStateText(f));
+  ui_.SetStatusField(4, decoder.ioc);
+  ui_.SetStatusField(5, decoder.speed);
+  ui_.SetStatusField(6, RadioType == "NONE" ? "Manual Tuning" : RadioType);
+}
+
+void CReception::OnTimer1() {
+  SetStatusBar();
+  if (Stopped) return;
+  if (IsReceiving) demod.PLL();
+  if (telex.IsReceivingTelex || telex.IsReceivingNavtex) telex.PLLTelex(sc);
+  if (AnyReception()) return;
+  RunnerStep();
+}
+
+// Unattended operation between receptions. Continuous mode arms the next
+// automatic start at once; timetables come with the timetable runner.
+void CReception::RunnerStep() {
+  if (!TimerActive || decoder.NewTimerActive) return;
+  decoder.TimerCapture = true;
+  ui_.StopTicker();
+  Stopped = true;
+  decoder.ActiveDuration = ContDur < 1 ? 45 : ContDur;
+  OnSchedulerAutostart();
+}
+
+void CReception::OnPictureSkewleft() {
+  demod.skew = SkewLeft(demod.skew);
+  settings_.Write(keys::SSkew, demod.skew);
+}
+
+void CReception::OnPictureSkewright() {
+  demod.skew = SkewRight(demod.skew);
+  settings_.Write(keys::SSkew, demod.skew);
+}
+
+void CReception::OnConfigurationFilter() {
+  demod.bFilter = !demod.bFilter;
+  settings_.Write(keys::FILTER, demod.bFilter ? "TRUE" : "FALSE");
+}
+
+void CReception::OnViewTuningscope() {
+  if (decoder.ScopeVisible) {
+    decoder.ScopeVisible = false;
+    ui_.HideMonitors();
+  } else if (AnyReception()) {
+    decoder.ScopeVisible = true;
+    ui_.ShowMonitors(!IsReceiving);
+  }
+}

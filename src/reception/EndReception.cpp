@@ -1,0 +1,122 @@
+// Ending receptions and saving what they received.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "common/SettingsKeys.h"
+#include "fax/FaxPictureFile.h"
+#include "reception/CReception.h"
+#include "reception/PictureName.h"
+
+namespace {
+constexpr int kRunnerTickMs = 1500;
+constexpr std::size_t kShortestText = 10;  // texts this short are not kept
+constexpr unsigned long kShortestPicture = 5;
+}  // namespace
+
+void CReception::OnFaxStopreceiving() {
+  if (!AnyReception()) return;
+  ui_.StopTicker();
+  Stopped = true;
+  decoder.TimerCapture = false;
+  TimerActive = false;
+  TerminateReception();
+  telex.Stop();
+}
+
+void CReception::TerminateReception() {
+  const bool text = telex.IsReceivingTelex || telex.IsReceivingNavtex;
+  if (!IsReceiving && !text) return;
+  sc.Close();
+  settings_.Write(keys::TimerOn, "OFF");
+  if (text && saveReceivedText && telex.tlxbuffer().size() > kShortestText) {
+    SavePicture();
+    decoder.pixy = 6;
+  }
+  if (IsReceiving && decoder.pixy > kShortestPicture && !TimerActive) SaveReceivedImage();
+  KeepScopeSize();
+  ui_.HideMonitors();
+  fConnected = false;
+  Faxlen = decoder.pixy;
+  IsReceiving = false;
+  decoder.StartToneDetected = decoder.AutoStartEngaged = decoder.AutoStartReceiving = false;
+  if (!TimerActive) {
+    ui_.StopTicker();
+    Stopped = true;
+  }
+  decoder.piwxSize = static_cast<unsigned int>(decoder.pixy);
+  telex.Stop();
+  if (bExit) return;
+  if (decoder.TimerCapture && (decoder.pixy > 2 || decoder.Interupted)) {
+    decoder.TimerCapture = false;
+    if (decoder.pixy > kShortestPicture) SaveReceivedImage();
+    interval = kRunnerTickMs;
+    ui_.SetTickInterval(interval);
+    Stopped = false;
+  } else {
+    decoder.TimerCapture = false;
+    TimerActive = false;
+  }
+  SetStatusBar();
+  if (!TimerActive && decoder.pixy > kShortestPicture && Saved) ui_.OpenReceived(name);
+  decoder.m_hDIB = FaxImage{};
+}
+
+// The picture keeps the rows received; the file leaves out the first and
+// the last of them.
+void CReception::SaveReceivedImage() {
+  FaxImage& image = decoder.m_hDIB;
+  if (decoder.pixy < static_cast<unsigned long>(image.height)) {
+    image.height = static_cast<int>(decoder.pixy);
+    image.rgb.resize(image.RowBytes() * image.height);
+  }
+  SavePicture();
+}
+
+void CReception::KeepScopeSize() {
+  int width = 0, height = 0;
+  ui_.Scope().ClientSize(width, height);
+  if (height <= 40) return;
+  settings_.Write(keys::TuneX, width);
+  settings_.Write(keys::TuneY, height);
+}
+
+void CReception::SavePicture() {
+  std::time_t now = clock_.Now();
+  std::tm local{};
+  localtime_r(&now, &local);
+  const SerialNumbers serial = TakeSerialNumber(settings_);
+  const bool text = telex.IsReceivingTelex || telex.IsReceivingNavtex;
+  ReceivedKind kind = text ? ReceivedKind::Text
+                      : (decoder.NewTimerActive && !ContRec) ? ReceivedKind::TimetablePicture
+                                                             : ReceivedKind::Picture;
+  name = ReceivedFileName(DefDir, serial, kind, FaxLast, local);
+  std::string message;
+  bool written = text ? WriteText(name, message)
+                      : WriteBmp(name, decoder.m_hDIB, decoder.pixy, message);
+  Saved = written;
+  if (written)
+    ui_.FileSaved(name);
+  else
+    ui_.SaveFailed(message);
+}
+
+bool CReception::WriteText(const std::string& path, std::string& message) {
+  const std::string& bytes = telex.tlxbuffer();
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  bool ok = fd >= 0;
+  std::size_t done = 0;
+  while (ok && done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  const int error = errno;
+  if (fd >= 0 && ::close(fd) != 0) ok = false;
+  if (!ok)
+    message = "The received text could not be saved as " + path + ": " + std::strerror(error);
+  return ok;
+}

@@ -1,0 +1,107 @@
+// Starting receptions: fax by hand, at the next start tone, continuously;
+// telex and NAVTEX.
+#include "common/SettingsKeys.h"
+#include "reception/CReception.h"
+
+namespace {
+constexpr int kSettleMs = 2000;     // the capture settles before decoding starts
+constexpr int kFaxTickMs = 1000;
+constexpr int kRunnerTickMs = 1500;
+constexpr int kTelexTickMs = 5;
+}  // namespace
+
+// A timetable entry's markers choose the index and speed; a later marker
+// wins over an earlier one.
+void CReception::ApplyTimetableMarkers() {
+  struct Marker {
+    const char* text;
+    bool isIoc;
+    const char* value;
+  };
+  static const Marker markers[] = {{"@I2", true, "288"}, {"@I5", true, "576"},
+                                   {"@S6", false, "60"}, {"@S2", false, "240"},
+                                   {"@S1", false, "120"}, {"@S9", false, "90"}};
+  for (const Marker& m : markers) {
+    if (FaxLast.find(m.text) == std::string::npos) continue;
+    if (m.isIoc)
+      decoder.ioc = m.value;
+    else
+      SetSpeed(m.value);
+  }
+}
+
+void CReception::OnFaxReceivefax() {
+  std::fill(decoder.faxstore, decoder.faxstore + CLineDecoder::FaxX, 0u);
+  if (IsReceiving) return;
+  IsReceiving = true;
+  fConnected = true;
+  decoder.Interupted = false;
+  spectrum.Reset();
+  if (decoder.NewTimerActive) ApplyTimetableMarkers();
+  if (!sc.Open()) {
+    IsReceiving = false;
+    fConnected = false;
+    return;
+  }
+  demod.ResetForReception();
+  ui_.Wait(kSettleMs);
+  decoder.ResetForReception();
+  demod.skew = static_cast<int>(settings_.ReadLong(keys::SSkew));
+  ui_.Scope().SetClientSize(static_cast<int>(settings_.ReadLong(keys::TuneX)),
+                            static_cast<int>(settings_.ReadLong(keys::TuneY)));
+  if (decoder.ScopeVisible) ui_.ShowMonitors(false);
+  interval = kFaxTickMs;
+  ui_.StartTicker(interval);
+  Stopped = false;
+  IDrawSurface& scope = ui_.Scope();
+  scope.DefaultPenAndBrush();
+  scope.Rectangle(0, 0, 320, 35);
+  scope.Text("Initialising Communications", 5, 5);
+}
+
+void CReception::OnSchedulerAutostart() {
+  decoder.StartToneDetected = false;
+  decoder.AutoStartEngaged = true;
+  decoder.AutoStartReceiving = false;
+  OnFaxReceivefax();
+  decoder.testcycle = 0;
+}
+
+void CReception::OnSchedulerAutocontinuous() {
+  decoder.StartToneDetected = false;
+  decoder.AutoStartEngaged = false;
+  decoder.AutoStartReceiving = false;
+  decoder.NewTimerActive = false;
+  ContRec = true;
+  TimerActive = true;
+  interval = kRunnerTickMs;
+  ui_.StartTicker(interval);
+  Stopped = false;
+}
+
+void CReception::OnToolsTelexdecoder() { StartTelexReception(false); }
+
+void CReception::OnToolsNavtexdecoder() { StartTelexReception(true); }
+
+void CReception::StartTelexReception(bool navtex) {
+  std::fill(decoder.faxstore, decoder.faxstore + CLineDecoder::FaxX, 0u);
+  decoder.StartToneDetected = decoder.AutoStartEngaged = decoder.AutoStartReceiving = false;
+  ui_.Wait(kSettleMs);
+  decoder.ResetForReception();
+  ui_.Scope().SetClientSize(static_cast<int>(settings_.ReadLong(keys::TuneX)),
+                            static_cast<int>(settings_.ReadLong(keys::TuneY)));
+  ui_.PrepareTelexWindow();
+  if (decoder.ScopeVisible) ui_.ShowMonitors(true);
+  ui_.Scope().SetClientSize(320, 40);
+  interval = kTelexTickMs;
+  ui_.StartTicker(interval);
+  Stopped = false;
+  if (navtex)
+    telex.StartNavtex(sc.IsDemodulator());
+  else
+    telex.StartTelex();
+  if (!sc.Open()) {
+    IsReceiving = false;
+    TerminateReception();
+  }
+}
