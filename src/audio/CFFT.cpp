@@ -37,11 +37,37 @@ void CFFT::DoFFT(const double* input, unsigned count) {
 // real parts cos 2d and cos d, imaginary parts sin 2d and sin d. Four
 // trigonometric calls per stage instead of two per factor; with d = 2 pi /
 // block size this is the forward transform with the e^(-i...) kernel, and the
-// negated d of the inverse transform gives e^(+i...).
+// negated d of the inverse transform gives e^(+i...). Every block of a stage
+// runs the same recurrence from the same seeds, so it is run once per stage
+// into a table: the factors are the same numbers, found once.
+void CFFT::StageTwiddles(double delta, unsigned count) {
+  const double s2 = std::sin(2.0 * delta);
+  const double s1 = std::sin(delta);
+  const double c2 = std::cos(2.0 * delta);
+  const double c1 = std::cos(delta);
+  const double w = 2.0 * c1;
+  double ar2 = c2, ar1 = c1;
+  double ai2 = s2, ai1 = s1;
+  for (unsigned n = 0; n < count; ++n) {
+    const double ar0 = w * ar1 - ar2;
+    ar2 = ar1;
+    ar1 = ar0;
+    const double ai0 = w * ai1 - ai2;
+    ai2 = ai1;
+    ai1 = ai0;
+    twiddleRe_[n] = ar0;
+    twiddleIm_[n] = ai0;
+  }
+}
+
 void CFFT::fft_double(unsigned NumSamples, bool InverseTransform, const double* RealIn,
                       const double* ImagIn, double* RealOut, double* ImagOut) {
   if (!IsPowerOfTwo(NumSamples)) {
     std::fprintf(stderr, "Error in fft():  NumSamples=%u is not power of two\n", NumSamples);
+    return;
+  }
+  if (NumSamples > kFftSize) {
+    std::fprintf(stderr, "Error in fft():  NumSamples=%u is more than %u\n", NumSamples, kFftSize);
     return;
   }
   const double angleNumerator = InverseTransform ? -2.0 * std::numbers::pi : 2.0 * std::numbers::pi;
@@ -55,24 +81,10 @@ void CFFT::fft_double(unsigned NumSamples, bool InverseTransform, const double* 
 
   unsigned blockEnd = 1;
   for (unsigned blockSize = 2; blockSize <= NumSamples; blockSize <<= 1) {
-    const double delta = angleNumerator / static_cast<double>(blockSize);
-    const double s2 = std::sin(2.0 * delta);
-    const double s1 = std::sin(delta);
-    const double c2 = std::cos(2.0 * delta);
-    const double c1 = std::cos(delta);
-    const double w = 2.0 * c1;
-
+    StageTwiddles(angleNumerator / static_cast<double>(blockSize), blockEnd);
     for (unsigned i = 0; i < NumSamples; i += blockSize) {
-      double ar2 = c2, ar1 = c1;
-      double ai2 = s2, ai1 = s1;
       for (unsigned j = i, n = 0; n < blockEnd; ++j, ++n) {
-        const double ar0 = w * ar1 - ar2;
-        ar2 = ar1;
-        ar1 = ar0;
-        const double ai0 = w * ai1 - ai2;
-        ai2 = ai1;
-        ai1 = ai0;
-
+        const double ar0 = twiddleRe_[n], ai0 = twiddleIm_[n];
         const unsigned k = j + blockEnd;
         const double tr = ar0 * RealOut[k] - ai0 * ImagOut[k];
         const double ti = ar0 * ImagOut[k] + ai0 * RealOut[k];

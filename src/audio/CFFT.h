@@ -14,8 +14,9 @@ class CFFT {
 
   // The transform. ImagIn may be null (all zeros). The forward transform is
   // not scaled: out[k] = sum x[n] e^(-2 pi i k n / N); the inverse divides by
-  // N. A size that is not a power of two leaves the outputs as they were.
-  static void fft_double(unsigned NumSamples, bool InverseTransform, const double* RealIn,
+  // N. A size that is not a power of two (or above kFftSize) leaves the
+  // outputs as they were.
+  void fft_double(unsigned NumSamples, bool InverseTransform, const double* RealIn,
                          const double* ImagIn, double* RealOut, double* ImagOut);
 
   static bool IsPowerOfTwo(unsigned x);
@@ -27,4 +28,10 @@ class CFFT {
   double ImagBIn[kFftSize] = {};
   double RealBOut[kFftSize] = {};
   double ImagBOut[kFftSize] = {};
+
+ private:
+  void StageTwiddles(double delta, unsigned count);
+
+  double twiddleRe_[kFftSize / 2] = {};
+  double twiddleIm_[kFftSize / 2] = {};
 };

@@ -11,6 +11,14 @@
 #include "audio/CFFT.h"
 
 namespace {
+// The transform keeps its twiddle table in the object; one serves every test.
+CFFT& Transform() {
+  static auto fft = std::make_unique<CFFT>();
+  return *fft;
+}
+}  // namespace
+
+namespace {
 
 TEST(FFTHelpers, IsPowerOfTwo) {
   for (unsigned x : {2u, 4u, 1024u, 16384u, 0x80000000u}) EXPECT_TRUE(CFFT::IsPowerOfTwo(x)) << x;
@@ -60,7 +68,7 @@ TEST_P(FFTAgainstDefinition, MatchesTheDirectSum) {
     im[i] = std::cos(0.11 * i) * 500.0 - 100.0;
   }
   std::vector<double> outRe(n), outIm(n);
-  CFFT::fft_double(n, inverse, re.data(), im.data(), outRe.data(), outIm.data());
+  Transform().fft_double(n, inverse, re.data(), im.data(), outRe.data(), outIm.data());
   const auto expected = NaiveDft(re, im, inverse);
   const double tolerance = inverse ? 1e-9 : 1e-6;
   for (unsigned k = 0; k < n; ++k) {
@@ -77,8 +85,8 @@ TEST(FFT, InverseUndoesForward) {
   constexpr unsigned n = 4096;
   std::vector<double> x(n), re(n), im(n), backRe(n), backIm(n);
   for (unsigned i = 0; i < n; ++i) x[i] = std::fmod(i * 7.77, 31.0) - 15.0;
-  CFFT::fft_double(n, false, x.data(), nullptr, re.data(), im.data());
-  CFFT::fft_double(n, true, re.data(), im.data(), backRe.data(), backIm.data());
+  Transform().fft_double(n, false, x.data(), nullptr, re.data(), im.data());
+  Transform().fft_double(n, true, re.data(), im.data(), backRe.data(), backIm.data());
   for (unsigned i = 0; i < n; ++i) {
     ASSERT_NEAR(backRe[i], x[i], 1e-9);
     ASSERT_NEAR(backIm[i], 0.0, 1e-9);
@@ -112,7 +120,7 @@ TEST(FFT, DoFFTClearsTheImaginaryInput) {
 TEST(FFT, SizeThatIsNotAPowerOfTwoIsRefusedWithTheMessage) {
   std::vector<double> in(12, 1.0), outRe(12, 5.0), outIm(12, 6.0);
   testing::internal::CaptureStderr();
-  CFFT::fft_double(12, false, in.data(), nullptr, outRe.data(), outIm.data());
+  Transform().fft_double(12, false, in.data(), nullptr, outRe.data(), outIm.data());
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Error in fft():  NumSamples=12 is not power of two\n");
   EXPECT_EQ(outRe, std::vector<double>(12, 5.0));
