@@ -63,6 +63,11 @@ void CReception::OnSchedulerAutostart() {
   decoder.StartToneDetected = false;
   decoder.AutoStartEngaged = true;
   decoder.AutoStartReceiving = false;
+  // A picture that ended at the stop tone leaves the line groups at an
+  // averaged line. Waiting for the next picture stores every line; begun
+  // with an averaged line, it would hear the rest of that stop tone and end
+  // at once, and with it continuous reception.
+  decoder.storescan = true;
   OnFaxReceivefax();
   decoder.testcycle = 0;
 }
