@@ -53,8 +53,10 @@ std::string DataFolder() {
 SeedResult SeedUserFolder(const std::string& seedFolder, const std::string& userFolder) {
   SeedResult result;
   std::error_code ec;
-  if (!fs::is_directory(seedFolder, ec)) return result;
+  // Received pictures and texts go to the program folder too, so it is made
+  // even when there is nothing to copy into it.
   fs::create_directories(userFolder, ec);
+  if (!fs::is_directory(seedFolder, ec)) return result;
   for (const auto& entry : fs::directory_iterator(seedFolder, ec)) {
     std::error_code entryError;
     if (!entry.is_regular_file(entryError)) continue;

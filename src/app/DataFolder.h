@@ -28,6 +28,6 @@ struct SeedResult {
   std::vector<std::string> failed;  // file names that could not be copied
 };
 
-// Copies each regular file of `seedFolder` that `userFolder` lacks into it,
-// creating `userFolder` when needed. Existing files are never touched.
+// Makes `userFolder` when it is missing and copies into it each regular file
+// of `seedFolder` that it lacks. Existing files are never touched.
 SeedResult SeedUserFolder(const std::string& seedFolder, const std::string& userFolder);

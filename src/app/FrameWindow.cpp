@@ -4,6 +4,8 @@
 #include <wx/cshelp.h>
 #include <wx/dnd.h>
 #include <wx/filename.h>
+#include <wx/imagxpm.h>
+#include <wx/wfstream.h>
 #include <wx/icon.h>
 #include <wx/log.h>
 #include <wx/textctrl.h>
@@ -53,9 +55,15 @@ void corvoFrame::AcceptDroppedFiles() { SetDropTarget(new FrameDropTarget(this))
 void corvoFrame::LoadFrameIcon() {
   const wxString file = wxGetApp().WorkDir + "corvo.xpm";
   if (!wxFileName::FileExists(file)) return;
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_XPM)) wxImage::AddHandler(new wxXPMHandler);
-  wxLogNull quiet;
-  wxImage picture(file, wxBITMAP_TYPE_XPM);
+  // The image handlers are registered only later in start-up, so the icon
+  // is read with a handler of its own.
+  wxImage picture;
+  {
+    wxLogNull quiet;
+    wxFileInputStream in(file);
+    wxXPMHandler xpm;
+    if (in.IsOk()) xpm.LoadFile(&picture, in, false);
+  }
   if (!picture.IsOk()) return;
   wxIcon icon;
   icon.CopyFromBitmap(wxBitmap(picture));

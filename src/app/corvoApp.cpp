@@ -14,6 +14,8 @@
 #include <wx/splash.h>
 #include <wx/utils.h>
 
+#include <cstdio>
+
 #include "app/CaptureSelection.h"
 #include "app/DataFolder.h"
 #include "app/Ids.h"
@@ -143,10 +145,13 @@ CaptureConfig corvoApp::CaptureConfiguration() const {
   return MakeCaptureConfig(*config, commandLine.audioFile);
 }
 
+// A file that cannot be copied only means no help book, splash or icon,
+// which start-up tolerates without a box; the reason goes to stderr.
 void corvoApp::SeedProgramFolder() {
-  const SeedResult seeded = SeedUserFolder(DataFolder() + "/nimbusrx", PathFromWx(WorkDir));
+  const std::string folder = PathFromWx(WorkDir);
+  const SeedResult seeded = SeedUserFolder(DataFolder() + "/nimbusrx", folder);
   for (const std::string& name : seeded.failed)
-    wxLogWarning("Could not copy %s into %s", ToWx(name), WorkDir);
+    std::fprintf(stderr, "corvo: could not copy %s into %s\n", name.c_str(), folder.c_str());
 }
 
 void corvoApp::RegisterTemplates() {

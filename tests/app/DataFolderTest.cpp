@@ -56,11 +56,12 @@ TEST(DataFolder, SeedingCreatesTheProgramFolder) {
   EXPECT_EQ(home.Read("nimbusrx/corvo.xpm"), "icon");
 }
 
-TEST(DataFolder, AMissingSeedFolderChangesNothing) {
+TEST(DataFolder, WithoutSeedFilesTheProgramFolderIsStillMade) {
   TempFolder home;
   const SeedResult r = SeedUserFolder(home / "no-such-folder", home / "nimbusrx");
   EXPECT_TRUE(r.copied.empty());
-  EXPECT_FALSE(fs::exists(home / "nimbusrx"));
+  EXPECT_TRUE(r.failed.empty());
+  EXPECT_TRUE(fs::is_directory(home / "nimbusrx"));
 }
 
 TEST(DataFolder, AProgramFolderThatCannotBeMadeIsReportedNotFatal) {

@@ -63,6 +63,18 @@ TEST(AboutBox, PictureAndTwoLinesAndNoButtons) {
   for (wxWindow* child : about.GetChildren()) EXPECT_EQ(wxDynamicCast(child, wxButton), nullptr);
 }
 
+TEST(AboutBox, TheAboutCommandShowsIt) {
+  WhenModal<CAbout> driver([](CAbout& about) {
+    EXPECT_EQ(about.GetTitle(), "About");
+    EXPECT_EQ(about.GetParent(), App().GetMainFrame());
+    about.EndModal(wxID_CANCEL);
+    return true;
+  });
+  wxCommandEvent show(wxEVT_MENU, wxID_ABOUT);
+  App().GetMainFrame()->GetEventHandler()->ProcessEvent(show);
+  EXPECT_EQ(driver.runs, 1);
+}
+
 TEST(AudioSourceDialog, AFileSourceNeedsAFile) {
   RecordingNotifier notes;
   CAudioSource dialog(App().GetMainFrame(), {CaptureSource::Demodulator, "", ""}, {"Loopback"}, notes);

@@ -22,10 +22,15 @@ class FaxConfigDialog : public ::testing::Test {
   CFaxConfig dialog{App().GetMainFrame(), wxID_ANY, "Configure Reception", wxPoint(150, 150), notes};
 };
 
+// Each test starts from the defaults and leaves them behind for the others.
 class Configure : public ::testing::Test {
  protected:
   void SetUp() override {
     Messages().messages.clear();
+    RestoreDefaults();
+  }
+  void TearDown() override { RestoreDefaults(); }
+  void RestoreDefaults() {
     corvoFrame& f = *App().GetMainFrame();
     f.skew = 8672620;
     f.lowpass = 500;
@@ -33,6 +38,9 @@ class Configure : public ::testing::Test {
     f.ioc = "576";
     f.speed = "120";
     f.stoptone = true;
+    for (const SettingKey& key : {keys::SSkew, keys::Lowpass, keys::Highpass, keys::Wkstop, keys::Ioc,
+                                  keys::Speed, keys::RadioPresent})
+      Settings().Write(key, key.fallback);
   }
   void OpenProperties() {
     wxCommandEvent open(wxEVT_MENU, ID_PROPERTIES);
@@ -197,5 +205,4 @@ TEST_F(Configure, AnIndexNotAmongTheChoicesIsStoredEmpty) {
   });
   OpenProperties();
   EXPECT_EQ(Settings().Read(keys::Ioc), "");
-  Settings().Write(keys::Ioc, "576");
 }

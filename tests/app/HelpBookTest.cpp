@@ -12,7 +12,8 @@ TEST(HelpBook, TheBookHasItsChaptersAndAnIndex) {
   wxHtmlHelpData data;
   ASSERT_TRUE(data.AddBook(wxString(TestHome()) + "/nimbusrx/corvo.htb"));
   std::set<wxString> chapters;
-  for (const wxHtmlHelpDataItem& item : data.GetContentsArray()) chapters.insert(item.name);
+  const wxHtmlHelpDataItems& contents = data.GetContentsArray();
+  for (size_t i = 0; i < contents.size(); ++i) chapters.insert(contents[i].name);
   for (const char* chapter : {"Stormglass", "Receiving a fax", "Automatic reception", "Telex and NAVTEX",
                               "The menus", "Settings"})
     EXPECT_EQ(chapters.count(chapter), 1u) << chapter;
@@ -25,4 +26,14 @@ TEST(HelpBook, TheFramesControllerHoldsTheBook) {
   ASSERT_NE(help, nullptr);
   ASSERT_EQ(help->GetHelpData()->GetBookRecArray().size(), 1u);
   EXPECT_GE(help->GetHelpData()->GetContentsArray().size(), 6u);
+}
+
+TEST(HelpBook, TheIndexCommandOpensTheBook) {
+  wxHtmlHelpController* help = App().GetMainFrame()->GetAdvancedHtmlHelpController();
+  wxCommandEvent index(wxEVT_MENU, wxID_HELP_CONTENTS);
+  App().GetMainFrame()->GetEventHandler()->ProcessEvent(index);
+  ASSERT_NE(help->GetFrame(), nullptr);
+  EXPECT_TRUE(help->GetFrame()->IsShown());
+  help->GetFrame()->Close(true);
+  RunEventsUntil([&] { return help->GetFrame() == nullptr; }, 3000);
 }

@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "GuiSupport.h"
@@ -59,8 +60,11 @@ TEST(MainFrame, TheProgramFolderIsSeeded) {
     EXPECT_TRUE(std::filesystem::is_regular_file(TestHome() + "/nimbusrx/" + name)) << name;
 }
 
-TEST(MainFrame, TheIconComesFromTheProgramFolder) {
+TEST(MainFrame, TheIconsComeFromTheProgramFolder) {
   EXPECT_TRUE(Frame().GetIcons().GetIcon(wxDefaultSize).IsOk());
+  // Picture windows are notebook pages here and show no icon of their own,
+  // but their icon file is a real picture.
+  EXPECT_TRUE(wxImage(TestHome() + "/nimbusrx/Stormglass 8", wxBITMAP_TYPE_XPM).IsOk());
 }
 
 TEST(MainFrame, SevenStatusFields) {
@@ -71,6 +75,50 @@ TEST(MainFrame, SevenStatusFields) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(bar->GetStatusWidth(i), widths[i]) << i;
   const char* idle[] = {"PHOTO", "IDLE", "Idle", "576", "120", "Manual Tuning"};
   for (int i = 1; i < 7; ++i) EXPECT_EQ(bar->GetStatusText(i), idle[i - 1]) << i;
+}
+
+TEST(MainFrame, TheStatusBarFollowsTheReceptionState) {
+  corvoFrame& f = Frame();
+  struct Case {
+    std::function<void(corvoFrame&)> state;
+    const char* connection;
+    const char* automation;
+  } cases[] = {
+      {[](corvoFrame&) {}, "IDLE", "Idle"},
+      {[](corvoFrame& g) { g.IsReceiving = true; }, "Connected", "Receiving"},
+      {[](corvoFrame& g) { g.IsReceiving = g.AutoStartEngaged = true; }, "Connected", "Waiting"},
+      {[](corvoFrame& g) { g.IsReceiving = g.AutoStartEngaged = g.AutoStartReceiving = true; },
+       "Connected", "AutoStarted"},
+      {[](corvoFrame& g) { g.ContRec = g.TimerActive = true; }, "IDLE", "AutoContinous"},
+      {[](corvoFrame& g) {
+         g.TimerActive = g.NewTimerActive = true;
+         g.NewStartTime = wxDateTime(17, wxDateTime::May, 2011, 14, 5, 9);
+       },
+       "IDLE", "14:5:9"},
+      {[](corvoFrame& g) {
+         g.TimerActive = g.NewTimerActive = true;
+         g.NewStartTime = wxDateTime(1, wxDateTime::Jan, 1999, 0, 0, 0);
+       },
+       "IDLE", "LastFax"},
+  };
+  for (const Case& c : cases) {
+    f.IsReceiving = f.AutoStartEngaged = f.AutoStartReceiving = f.ContRec = false;
+    f.TimerActive = f.NewTimerActive = false;
+    c.state(f);
+    f.SetStatusBar();
+    EXPECT_EQ(f.GetStatusBar()->GetStatusText(2), c.connection) << c.automation;
+    EXPECT_EQ(f.GetStatusBar()->GetStatusText(3), c.automation);
+  }
+  f.IsReceiving = f.AutoStartEngaged = f.AutoStartReceiving = f.ContRec = false;
+  f.TimerActive = f.NewTimerActive = false;
+  f.ridID = "IC-PCR1000";
+  f.Bandwidth = "CHART";
+  f.SetStatusBar();
+  EXPECT_EQ(f.GetStatusBar()->GetStatusText(6), "IC-PCR1000");
+  EXPECT_EQ(f.GetStatusBar()->GetStatusText(1), "CHART");
+  f.ridID = "NONE";
+  f.Bandwidth = "PHOTO";
+  f.SetStatusBar();
 }
 
 TEST(MainFrame, ReceptionSettingsAreReadAtStart) {
@@ -169,7 +217,7 @@ TEST(MainFrame, CommandsWhoseWorkIsMissingAreDisabled) {
 }
 
 TEST(MainFrame, WorkingCommandsStayAvailable) {
-  for (int id : {ID_PROPERTIES, ID_AUDIOSOURCE, wxID_EXIT, wxID_HELP_CONTENTS, ID_INDEX})
+  for (int id : std::initializer_list<int>{ID_PROPERTIES, ID_AUDIOSOURCE, wxID_EXIT, wxID_HELP_CONTENTS, ID_INDEX})
     EXPECT_NE(UpdateOf(id), Update::Disabled) << id;
   EXPECT_EQ(UpdateOf(wxID_OPEN), Update::Enabled);
 }

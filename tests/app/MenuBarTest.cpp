@@ -8,6 +8,7 @@
 #include "app/MenuBar.h"
 #include "app/WxText.h"
 #include "app/corvoApp.h"
+#include "app/corvoFrame.h"
 
 namespace {
 
@@ -153,8 +154,25 @@ TEST(MenuBar, TheRunningFrameHasTheMenuBar) {
 TEST(MenuBar, TheShortcutsMenu) {
   std::unique_ptr<wxMenu> menu(ShortcutsMenu());
   EXPECT_EQ(FromWx(menu->GetTitle()), "Shortcuts");
-  ExpectItems(menu.get(),
-              {{"&New...\tCtrl-N", "New Document", wxID_NEW, P},
-               {"&Open...\tCtrl-X", "Open Document", wxID_OPEN, P}},
-              "Shortcuts");
+  // The toolkit shows the title as a first item and a separator.
+  const wxMenuItem* open = menu->FindItem(wxID_OPEN);
+  const wxMenuItem* create = menu->FindItem(wxID_NEW);
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(create, nullptr);
+  EXPECT_EQ(FromWx(create->GetItemLabel()), "&New...\tCtrl-N");
+  EXPECT_EQ(FromWx(create->GetHelp()), "New Document");
+  EXPECT_EQ(FromWx(open->GetItemLabel()), "&Open...\tCtrl-X");
+  EXPECT_EQ(FromWx(open->GetHelp()), "Open Document");
+  EXPECT_EQ(menu->FindItemByPosition(menu->GetMenuItemCount() - 1), open);
+  EXPECT_EQ(menu->FindItemByPosition(menu->GetMenuItemCount() - 2), create);
+}
+
+TEST(MenuBar, RecentFilesAreListedOnceAsTheyWereAtStart) {
+  // This run started with no recent files; files opened since are kept in
+  // the history but join the menu only at the next start.
+  wxMenu* fax = App().GetMainFrame()->GetMenuBar()->GetMenu(0);
+  App().m_docManager->AddFileToHistory("/tmp/later.dib");
+  EXPECT_EQ(fax->GetMenuItemCount(), kExpected[0].items.size());
+  EXPECT_EQ(fax->FindItem(wxID_FILE1), nullptr);
+  App().m_docManager->RemoveFileFromHistory(0);
 }

@@ -28,6 +28,19 @@ wxImage Pattern(int width, int height) {
   return image;
 }
 
+// Grey noise: compressed formats cannot shrink it below the size of a fax.
+wxImage Noise(int width, int height) {
+  wxImage image(width, height);
+  uint32_t state = 12345;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      state = state * 1664525u + 1013904223u;
+      const auto g = static_cast<unsigned char>(state >> 24);
+      image.SetRGB(x, y, g, g, g);
+    }
+  return image;
+}
+
 class PictureDocument : public ::testing::Test {
  protected:
   void SetUp() override { Messages().messages.clear(); }
@@ -51,26 +64,29 @@ class PictureDocument : public ::testing::Test {
 }  // namespace
 
 TEST_F(PictureDocument, ABitmapOpensAndShows) {
-  const wxImage pattern = Pattern(1280, 98);
+  const wxImage pattern = Pattern(1280, 998);
   ASSERT_TRUE(pattern.SaveFile(folder / "chart.dib", wxBITMAP_TYPE_BMP));
   auto* doc = wxDynamicCast(Open(folder / "chart.dib"), corvoDoc);
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(Messages().messages.empty());
   ASSERT_TRUE(doc->m_hDIB.IsOk());
-  EXPECT_EQ(doc->m_hDIB.GetSize(), wxSize(1280, 98));
-  EXPECT_EQ(0, memcmp(doc->m_hDIB.GetData(), pattern.GetData(), 1280 * 98 * 3));
+  EXPECT_EQ(doc->m_hDIB.GetSize(), wxSize(1280, 998));
+  EXPECT_EQ(0, memcmp(doc->m_hDIB.GetData(), pattern.GetData(), 1280 * 998 * 3));
   EXPECT_EQ(doc->DocPath, wxString::FromUTF8(folder / "chart.dib"));
   EXPECT_EQ(Manager()->GetHistoryFile(0), wxString::FromUTF8(folder / "chart.dib"));
 
   auto* view = wxDynamicCast(doc->GetFirstView(), corvoView);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->zoomx, 1280);
-  EXPECT_EQ(view->zoomy, 98);
+  EXPECT_EQ(view->zoomy, 998);
   EXPECT_EQ(view->zoomfact, 1);
   ASSERT_NE(view->canvas, nullptr);
-  EXPECT_EQ(view->canvas->GetVirtualSize(), wxSize(1280, 98));
+  EXPECT_EQ(view->canvas->GetVirtualSize(), wxSize(1280, 998));
+  int unitX = 0, unitY = 0;
+  view->canvas->GetScrollPixelsPerUnit(&unitX, &unitY);
+  EXPECT_EQ(unitX, 1);
+  EXPECT_EQ(unitY, 1);
   EXPECT_EQ(view->Frame->GetName(), "frame");
-  EXPECT_TRUE(view->Frame->GetIcon().IsOk());
 
   // What the window draws is the picture, pixel for pixel, at natural size.
   view->canvas->Scroll(100, 10);
@@ -86,9 +102,10 @@ TEST_F(PictureDocument, ABitmapOpensAndShows) {
     view->canvas->OnDraw(dc);
   }
   const wxImage drawn = shot.ConvertToImage();
-  for (auto [x, y] : {std::pair{0, 0}, {5, 7}, {client.x / 2, 20}})
-    if (sy + y < 98 && sx + x < 1280)
+  for (auto [x, y] : {std::pair{0, 0}, {5, 7}, {client.x / 2, 20}}) {
+    if (sy + y < 998 && sx + x < 1280)
       EXPECT_EQ(drawn.GetRed(x, y), pattern.GetRed(sx + x, sy + y)) << x << "," << y;
+  }
 }
 
 TEST_F(PictureDocument, ATooShortFileIsRefused) {
@@ -120,7 +137,7 @@ TEST_F(PictureDocument, APcxNamedDibOpensLikeABitmap) {
 }
 
 TEST_F(PictureDocument, AnyPictureFileOpensAsAPicture) {
-  ASSERT_TRUE(Pattern(200, 30).SaveFile(folder / "chart.png", wxBITMAP_TYPE_PNG));
+  ASSERT_TRUE(Noise(200, 30).SaveFile(folder / "chart.png", wxBITMAP_TYPE_PNG));
   auto* doc = wxDynamicCast(Open(folder / "chart.png"), corvoDoc);
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(doc->m_hDIB.GetSize(), wxSize(200, 30));

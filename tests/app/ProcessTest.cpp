@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "Spawn.h"
 #include "TempFolder.h"
@@ -66,26 +67,34 @@ class CorvoRun : public ::testing::Test {
   }
 
   // The main window's X id once it is on screen, or "".
-  static std::string MainWindow() {
-    std::istringstream ids(Capture("xdotool search --onlyvisible --name '^Stormglass 9[.]04c USB' 2>/dev/null"));
-    std::string id;
-    std::getline(ids, id);
-    return id;
-  }
-  static int MainWindowCount() {
-    std::istringstream ids(Capture("xdotool search --onlyvisible --name '^Stormglass 9[.]04c USB' 2>/dev/null"));
-    int n = 0;
-    for (std::string line; std::getline(ids, line);) n += !line.empty();
-    return n;
+  // The X ids of the process's main windows on screen (tests may run side by
+  // side on one display). Asked at most every 200 ms: each question is a new
+  // connection to the X server.
+  static std::vector<std::string> MainWindows(const Process& corvo) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    std::istringstream ids(Capture("xdotool search --all --onlyvisible --pid " + std::to_string(corvo.Pid()) +
+                                   " --name '^Stormglass 9[.]04c USB' 2>/dev/null"));
+    std::vector<std::string> windows;
+    for (std::string line; std::getline(ids, line);)
+      if (!line.empty()) windows.push_back(line);
+    return windows;
   }
 
+  // The X server here now and then refuses a connection that arrives while
+  // another client connects ("Unable to initialize GTK+"); such a start is
+  // the test bench's failure, not corvo's, and is tried again.
   std::unique_ptr<Process> StartAndWait(const std::vector<std::string>& args = {}) {
-    auto corvo = Start(args);
-    EXPECT_TRUE(WaitFor([&] { return !MainWindow().empty() || !corvo->Running(); }, 60000))
-        << "no main window; stderr:\n" << home.Read("stderr");
-    // The recent files and the start document come last: let them finish.
-    WaitFor([] { return false; }, 1500);
-    return corvo;
+    for (int attempt = 1;; ++attempt) {
+      auto corvo = Start(args);
+      EXPECT_TRUE(WaitFor([&] { return !MainWindows(*corvo).empty() || !corvo->Running(); }, 60000))
+          << "no main window; stderr:\n" << home.Read("stderr");
+      if (!corvo->Running() && attempt < 3 &&
+          home.Read("stderr").find("Unable to initialize GTK+") != std::string::npos)
+        continue;
+      // The recent files and the start document come last: let them finish.
+      WaitFor([] { return false; }, 1500);
+      return corvo;
+    }
   }
 
   // Ends corvo the way a service manager would and expects a clean exit.
@@ -116,8 +125,9 @@ class CorvoRun : public ::testing::Test {
 
 TEST_F(CorvoRun, AFreshUserStartsAtTenTenWithTheDefaultSize) {
   auto corvo = StartAndWait();
-  const std::string window = MainWindow();
-  ASSERT_FALSE(window.empty());
+  const std::vector<std::string> windows = MainWindows(*corvo);
+  ASSERT_EQ(windows.size(), 1u);
+  const std::string window = windows[0];
   std::string geometry;
   WaitFor(
       [&] {
@@ -131,8 +141,9 @@ TEST_F(CorvoRun, AFreshUserStartsAtTenTenWithTheDefaultSize) {
   const std::string folder = home.Path() + "/nimbusrx/";
   EXPECT_EQ(s["WD"], folder);
   EXPECT_EQ(s["DefaultDirectory"], folder);
-  EXPECT_EQ(s["PTX"], "10");
-  EXPECT_EQ(s["PTY"], "10");
+  // The position is written when the frame moves; a fresh start may not move it.
+  EXPECT_EQ(s.count("PTX") ? s["PTX"] : "10", "10");
+  EXPECT_EQ(s.count("PTY") ? s["PTY"] : "10", "10");
   EXPECT_EQ(s["CX"], "600");
   EXPECT_EQ(s["CY"], "400");
   for (const char* name : {"corvo.htb", "splash.jpg", "corvo.xpm", "Stormglass 8"})
@@ -153,14 +164,25 @@ TEST_F(CorvoRun, AChosenWorkingFolderStaysAndTheProgramFolderIsRewritten) {
 
 TEST_F(CorvoRun, ASecondInstanceEndsAtOnceAndSilently) {
   auto first = StartAndWait();
-  ASSERT_EQ(MainWindowCount(), 1);
-  auto second = Start({}, "stderr2");
-  const std::optional<int> status = second->Wait(20000);
+  ASSERT_EQ(MainWindows(*first).size(), 1u);
+  std::unique_ptr<Process> second;
+  std::optional<int> status;
+  const auto started = std::chrono::steady_clock::now();
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    second = Start({}, "stderr2");
+    status = second->Wait(20000);
+    if (home.Read("stderr2").find("Unable to initialize GTK+") == std::string::npos) break;
+  }
   ASSERT_TRUE(status.has_value()) << "the second corvo kept running";
   EXPECT_EQ(*status, 0);
-  EXPECT_EQ(home.Read("stderr2").find("Message"), std::string::npos) << home.Read("stderr2");
-  EXPECT_EQ(MainWindowCount(), 1);
+  // At once: without the start-up pauses a start takes well under a second;
+  // a second instance that went on to build its windows would take longer.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  const std::string said = home.Read("stderr2");
+  EXPECT_EQ(said.find("corvo: "), std::string::npos) << said;
+  EXPECT_EQ(said.find("Message"), std::string::npos) << said;
   EXPECT_TRUE(first->Running());
+  EXPECT_EQ(MainWindows(*first).size(), 1u);
   Terminate(*first);
 }
 

@@ -113,13 +113,13 @@ TEST(ToolBars, TheMainToolbarWithTheSkewBoxAsToolTwelve) {
   ASSERT_TRUE(skew->IsControl());
   EXPECT_EQ(skew->GetControl(), frame->GetSkew());
   EXPECT_FALSE(frame->GetSkew()->IsEditable());
-  EXPECT_EQ(frame->GetSkew()->GetValue(), "");
 }
 
 TEST(ToolBars, RebuildingTheToolbarReplacesIt) {
   corvoFrame* frame = App().GetMainFrame();
   frame->RecreateToolbar();
   ExpectTools(frame->GetToolBar(), kMainToolbar);
+  EXPECT_EQ(frame->GetSkew()->GetValue(), "");  // a new, empty skew box
 }
 
 TEST(ToolBars, TheToolBoxWithItsPaletteStrip) {
@@ -150,4 +150,21 @@ TEST(ToolBars, TheTelexStrip) {
   bar->SetToolBitmapSize(wxSize(24, 24));
   TelexBar(bar);
   ExpectTools(bar, kTelex);
+}
+
+TEST(ToolBars, ToolsWhoseWorkIsMissingAreGreyedOut) {
+  wxToolBar* main = App().GetMainFrame()->GetToolBar();
+  main->UpdateWindowUI();
+  EXPECT_TRUE(main->GetToolEnabled(wxID_OPEN));
+  EXPECT_TRUE(main->GetToolEnabled(ID_TOOLBOX));
+  for (int id : std::initializer_list<int>{ID_RECIEVE, ID_NAVTEX, ID_TELEX, ID_STOP, ID_SKEWLEFT, ID_FILTER, ID_NARROW,
+                 ID_STATUS, ID_AUTOSTART, ID_AUTOSCHEDULE, wxID_COPY, ID_UNDO})
+    EXPECT_FALSE(main->GetToolEnabled(id)) << id;
+
+  // The toolbox is a window of its own; its tools are routed to the frame.
+  wxToolBar* box = App().ToolBox->GetToolBar();
+  box->UpdateWindowUI();
+  for (int id : {ID_ROTRIGHT, ID_FLIP, ID_TRIMEDGE, ID_ZOOMIN, ID_NORMAL, ID_COLOUR, ID_CLEAN})
+    EXPECT_FALSE(box->GetToolEnabled(id)) << id;
+  EXPECT_TRUE(box->GetToolEnabled(ID_SMILE));  // it has nothing to wait for
 }

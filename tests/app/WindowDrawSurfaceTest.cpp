@@ -37,7 +37,8 @@ TEST(WindowDrawSurface, RectanglesUseTheDefaultPenAndBrush) {
   MemorySurface surface(window, 100, 60);
   surface.Rectangle(10, 10, 40, 20);
   const wxImage p = surface.Picture();
-  EXPECT_EQ(At(p, 10, 10), *wxBLACK);
+  EXPECT_EQ(At(p, 30, 10), *wxBLACK);  // top edge
+  EXPECT_EQ(At(p, 10, 20), *wxBLACK);  // left edge
   EXPECT_EQ(At(p, 30, 20), *wxWHITE);
   EXPECT_EQ(At(p, 70, 40), wxColour(0, 0, 255));
 }
