@@ -65,6 +65,12 @@ BackToBack CloseBroadcasts(const siggen::GreyImage& first, const siggen::GreyIma
   return plan;
 }
 
+std::string AfterSettling(const std::string& message) {
+  std::string text;
+  for (int i = 0; i < 70; ++i) text += "RY";
+  return text + message;
+}
+
 bool WriteRecording(const siggen::FrequencyPlan& plan, const std::string& path, std::string& error,
                     const siggen::RenderOptions& options) {
   return siggen::RenderToWav(plan, options, path, error);

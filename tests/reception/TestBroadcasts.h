@@ -46,6 +46,10 @@ class BackToBack : public siggen::FrequencyPlan {
 // capture block (2 s) after it would miss the start tone.
 BackToBack CloseBroadcasts(const siggen::GreyImage& first, const siggen::GreyImage& second);
 
+// Telex text preceded by about 20 s (at 50 baud) of "RY", on which the
+// telex decoder's bit-length estimate settles before `message` begins.
+std::string AfterSettling(const std::string& message);
+
 // Renders `plan` into a 44,100 Hz WAV file; false with `error` on failure.
 bool WriteRecording(const siggen::FrequencyPlan& plan, const std::string& path, std::string& error,
                     const siggen::RenderOptions& options = {});
