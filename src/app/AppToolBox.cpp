@@ -25,4 +25,11 @@ void corvoApp::RecreateToolBox() {
       "To review toolbar functions, rest mouse over the toolbar button and read the description on "
       "the bottom Status bar.\nSelect help menu Contents for detailed help");
   // The tuning bar and its station lists join the toolbox with radio control.
+  ToolBox->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+    if (event.GetEventObject() == ToolBox) {
+      ToolBox = nullptr;
+      m_statboxCustom = nullptr;
+    }
+    event.Skip();
+  });
 }

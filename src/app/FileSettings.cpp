@@ -31,10 +31,6 @@ std::shared_ptr<wxFileConfig> OpenShared(const std::string& storeName) {
 FileSettings::FileSettings(const std::string& storeName, Access access)
     : storeName_(storeName), access_(access), config_(OpenShared(storeName)) {}
 
-FileSettings::~FileSettings() {
-  if (config_.use_count() == 1 && access_ == Access::ReadWrite) config_->Flush();
-}
-
 std::optional<std::string> FileSettings::Lookup(std::string_view name) const {
   wxString value;
   if (!config_->Read(ToWx(name), &value)) return std::nullopt;

@@ -18,7 +18,6 @@ class FileSettings : public ISettings {
   enum class Access { ReadWrite, ReadOnly };
 
   FileSettings(const std::string& storeName, Access access);
-  ~FileSettings() override;
   FileSettings(const FileSettings&) = delete;
   FileSettings& operator=(const FileSettings&) = delete;
 

@@ -19,7 +19,7 @@ MyCanvas* corvoFrame::CreateCanvas(wxView* view, wxMDIChildFrame* child) {
     bFirstTimeIn = false;
     RadioActive = false;
   }
-  if (wxGetApp().ToolBox) wxGetApp().ToolBox->Refresh();
+  if (wxFrame* toolBox = wxGetApp().FindToolBox()) toolBox->Refresh();
 
   auto* canvas = new MyCanvas(static_cast<corvoView*>(view), child, wxDefaultPosition,
                               child->GetClientSize(), wxHSCROLL | wxVSCROLL);

@@ -236,8 +236,11 @@ void corvoApp::About(wxCommandEvent&) {
   dialog.ShowModal();
 }
 
+// Without a help book there is nothing to show (and no box about it).
 void corvoApp::Help(wxCommandEvent&) {
-  if (m_mainFrame) m_mainFrame->GetAdvancedHtmlHelpController()->DisplayContents();
+  if (!m_mainFrame) return;
+  wxHtmlHelpController* help = m_mainFrame->GetAdvancedHtmlHelpController();
+  if (!help->GetHelpData()->GetBookRecArray().empty()) help->DisplayContents();
 }
 
 void corvoApp::OnToolbox(wxCommandEvent&) {
@@ -246,7 +249,7 @@ void corvoApp::OnToolbox(wxCommandEvent&) {
     bToolbox = false;
   }
   bToolbox = !bToolbox;
-  ToolBox->Show(bToolbox);
+  FindToolBox()->Show(bToolbox);
 }
 
 void corvoApp::OnUpdateToolbox(wxUpdateUIEvent& event) { event.Check(FindToolBox() && bToolbox); }

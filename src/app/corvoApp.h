@@ -37,6 +37,8 @@ class corvoApp : public wxApp {
   wxMDIChildFrame* CreateChildFrame(wxDocument* doc, wxView* view, bool isCanvas);
   void RecreateToolbar(wxMDIChildFrame* child);
   void RecreateToolBox();
+  // The toolbox when it exists (the user may have closed it).
+  wxFrame* FindToolBox() const;
   corvoFrame* GetMainFrame() const { return m_mainFrame; }
 
   // Where messages for the user go: modal boxes unless a test replaced them.
@@ -83,7 +85,6 @@ class corvoApp : public wxApp {
   wxString LoadFileHistory();
   void InstallMenuBar();
   void CloseOnSignal();
-  wxFrame* FindToolBox() const;
 
   MessageBoxNotifier boxes_;
   INotifier* notifier_ = nullptr;

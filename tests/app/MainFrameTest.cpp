@@ -204,6 +204,21 @@ TEST(MainFrame, TheToolBoxCommandShowsAndHidesIt) {
   EXPECT_EQ(App().bToolbox, shownBefore);
 }
 
+TEST(MainFrame, AClosedToolBoxIsRebuiltByItsCommand) {
+  ASSERT_NE(App().FindToolBox(), nullptr);
+  App().FindToolBox()->Destroy();
+  ASSERT_TRUE(RunEventsUntil([] { return App().FindToolBox() == nullptr; }));
+  EXPECT_EQ(App().ToolBox, nullptr);
+  EXPECT_EQ(App().m_statboxCustom, nullptr);
+  wxCommandEvent toggle(wxEVT_MENU, ID_TOOLBOX);
+  Frame().GetEventHandler()->ProcessEvent(toggle);
+  ASSERT_NE(App().FindToolBox(), nullptr);
+  EXPECT_EQ(App().ToolBox, App().FindToolBox());
+  EXPECT_TRUE(App().ToolBox->IsShown());
+  EXPECT_TRUE(App().bToolbox);
+  EXPECT_NE(App().m_statboxCustom, nullptr);
+}
+
 TEST(MainFrame, CommandsWhoseWorkIsMissingAreDisabled) {
   const int pending[] = {
       ID_RECIEVE, ID_NAVTEX, ID_TELEX, ID_STOP, ID_STATUS, ID_AUTOSTART, ID_AUTOCONTINOUS,

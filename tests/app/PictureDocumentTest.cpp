@@ -102,10 +102,11 @@ TEST_F(PictureDocument, ABitmapOpensAndShows) {
     view->canvas->OnDraw(dc);
   }
   const wxImage drawn = shot.ConvertToImage();
-  for (auto [x, y] : {std::pair{0, 0}, {5, 7}, {client.x / 2, 20}}) {
-    if (sy + y < 998 && sx + x < 1280)
-      EXPECT_EQ(drawn.GetRed(x, y), pattern.GetRed(sx + x, sy + y)) << x << "," << y;
-  }
+  EXPECT_EQ(sx, 100);
+  EXPECT_EQ(sy, 10);
+  ASSERT_LT(sx + client.x / 2, 1280);
+  for (auto [x, y] : {std::pair{0, 0}, {5, 7}, {client.x / 2, 20}})
+    EXPECT_EQ(drawn.GetRed(x, y), pattern.GetRed(sx + x, sy + y)) << x << "," << y;
 }
 
 TEST_F(PictureDocument, ATooShortFileIsRefused) {

@@ -29,7 +29,7 @@ bool corvoView::OnCreate(wxDocument* doc, long) {
   canvas = app.GetMainFrame()->CreateCanvas(this, Frame);
   Frame->Show(true);
   Activate(true);
-  if (app.ToolBox) app.ToolBox->Refresh();
+  if (wxFrame* toolBox = app.FindToolBox()) toolBox->Refresh();
   return true;
 }
 
