@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "siggen/WavFileSink.h"
+
 siggen::GreyImage TestChart(int height) {
   siggen::GreyImage chart;
   chart.width = kChartWidth;
@@ -74,4 +76,19 @@ std::string AfterSettling(const std::string& message) {
 bool WriteRecording(const siggen::FrequencyPlan& plan, const std::string& path, std::string& error,
                     const siggen::RenderOptions& options) {
   return siggen::RenderToWav(plan, options, path, error);
+}
+
+bool WriteWholeBlocks(const siggen::FrequencyPlan& plan, const std::string& path,
+                      std::string& error) {
+  constexpr std::size_t kBlockFrames = 88200;
+  std::vector<std::int16_t> samples = siggen::RenderToVector(plan, {});
+  samples.resize(samples.size() / kBlockFrames * kBlockFrames);
+  if (WriteWav(path, samples)) return true;
+  error = "could not write " + path;
+  return false;
+}
+
+bool WriteWav(const std::string& path, const std::vector<std::int16_t>& samples) {
+  siggen::WavFileSink sink;
+  return sink.Open(path, 44100) && sink.Write(samples.data(), samples.size()) && sink.Close();
 }

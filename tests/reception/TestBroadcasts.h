@@ -2,6 +2,7 @@
 // Broadcasts the reception tests receive, made in-process with the signal
 // generators and written as WAV recordings.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +49,18 @@ BackToBack CloseBroadcasts(const siggen::GreyImage& first, const siggen::GreyIma
 
 // Telex text preceded by about 20 s (at 50 baud) of "RY", on which the
 // telex decoder's bit-length estimate settles before `message` begins.
+// What is framed before it settles may leave the receiver in either case,
+// and the sender shifts only when its own case changes: begin the message
+// with a figure, whose figures shift sets the receiver right.
 std::string AfterSettling(const std::string& message);
 
 // Renders `plan` into a 44,100 Hz WAV file; false with `error` on failure.
 bool WriteRecording(const siggen::FrequencyPlan& plan, const std::string& path, std::string& error,
                     const siggen::RenderOptions& options = {});
+// The same, cut to whole capture blocks (2 s): the capture pads a last
+// partial block with silence, which a NAVTEX decoder still locked on
+// frames as damaged characters.
+bool WriteWholeBlocks(const siggen::FrequencyPlan& plan, const std::string& path,
+                      std::string& error);
+// Samples as a 44,100 Hz WAV file.
+bool WriteWav(const std::string& path, const std::vector<std::int16_t>& samples);

@@ -27,6 +27,10 @@ class TextReception : public testing::Test {
     const std::string recording = folder / "broadcast.wav";
     std::string error;
     EXPECT_TRUE(WriteRecording(plan, recording, error, options)) << error;
+    return ReceiveRecording(recording, navtex);
+  }
+
+  std::unique_ptr<ReceptionRig> ReceiveRecording(const std::string& recording, bool navtex) {
     auto rig = std::make_unique<ReceptionRig>(folder.Prefix(), recording);
     if (navtex)
       rig->reception.OnToolsNavtexdecoder();
@@ -45,7 +49,9 @@ class TextReception : public testing::Test {
     auto broadcast = siggen::NavtexBroadcast::Create(parameters, message, error);
     EXPECT_TRUE(broadcast) << error;
     if (!broadcast) return nullptr;
-    return Receive(*broadcast, true);
+    const std::string recording = folder / "broadcast.wav";
+    EXPECT_TRUE(WriteWholeBlocks(*broadcast, recording, error)) << error;
+    return ReceiveRecording(recording, true);
   }
 
   TempFolder folder;
