@@ -43,9 +43,9 @@ TEST(ReceivedFileName, ManualPictureCarriesTheDate) {
 
 TEST(ReceivedFileName, TimetablePictureCarriesBothSerialsAndTheEntry) {
   SerialNumbers n{99989, "99990"};
-  EXPECT_EQ(
-      ReceivedFileName("/d/", n, ReceivedKind::TimetablePicture, "14:05 ROMA;8146.6 @I5", May17()),
-      "/d/99989 99990 14-05 ROMA;8146.6 @I5 05-17-2011-14-05.dib");
+  EXPECT_EQ(ReceivedFileName("/d/", n, ReceivedKind::TimetablePicture, "14:05 ROMA;8146.6 @I5",
+                             May17()),
+            "/d/99989 99990 14-05 ROMA;8146.6 @I5 05-17-2011-14-05.dib");
   EXPECT_EQ(ReceivedFileName("/d/", n, ReceivedKind::TimetablePicture, "a/b\\c", May17()),
             "/d/99989 99990 a-b-c 05-17-2011-14-05.dib");
 }
