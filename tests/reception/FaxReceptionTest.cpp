@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -201,11 +202,13 @@ TEST_F(FaxReception, ContinuousReceptionTakesBroadcastsBackToBack) {
 
 // Every speed with both indexes: the start tone of the index (300 or
 // 675 Hz) starts the reception, and the rows follow the geometry table.
+// With "AUT" the receiver takes the index from the start tone.
 struct SpeedCase {
   int linesPerMinute;
-  int ioc;
-  double linesPerRow;  // chart lines per written row
-  int countsPerRow;    // rows counted per row written
+  int ioc;              // sent
+  const char* setting;  // the receiver's "ioc"
+  double linesPerRow;   // chart lines per written row
+  int countsPerRow;     // rows counted per row written
 };
 
 class EverySpeed : public FaxReception, public testing::WithParamInterface<SpeedCase> {};
@@ -217,7 +220,7 @@ TEST_P(EverySpeed, StrictAutomaticStartGivesTheTableGeometry) {
       Record(siggen::FaxBroadcast(ShortBroadcast(c.linesPerMinute, c.ioc), chart));
   ReceptionRig rig(folder.Prefix(), recording);
   rig.settings.Write(keys::Speed, std::to_string(c.linesPerMinute));
-  rig.settings.Write(keys::Ioc, std::to_string(c.ioc));
+  rig.settings.Write(keys::Ioc, c.setting);
   rig.reception.ReadSettings();
   rig.reception.OnSchedulerAutostart();
   const DriveResult result = rig.Drive();
@@ -239,23 +242,26 @@ TEST_P(EverySpeed, StrictAutomaticStartGivesTheTableGeometry) {
     EXPECT_NEAR(DarkBarColumn(picture->Row(y), 1280), kBarColumn - match.shift, 1) << "row " << y;
 
   // The row counter runs ahead of the rows written at 240 lines a minute:
-  // the picture ends in black rows.
-  const int written = rows.first + rows.count;
+  // the picture ends in rows never written, black. Before them, at most the
+  // stop tone's rows follow the chart.
+  int written = picture->Height();
+  while (written > 0 &&
+         *std::max_element(picture->Row(written - 1), picture->Row(written - 1) + 1280) == 0)
+    --written;
+  EXPECT_LE(written - (rows.first + rows.count), 2);
   EXPECT_NEAR(picture->Height(), written * c.countsPerRow, 2 * c.countsPerRow);
-  for (int y = written + 1; y < picture->Height(); ++y)
-    EXPECT_EQ(LeadingWhite(picture->Row(y), 1280), 0) << "row " << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Broadcasts, EverySpeed,
-                         testing::Values(SpeedCase{60, 576, 1.5, 1}, SpeedCase{90, 576, 1.5, 1},
-                                         SpeedCase{240, 576, 3.0, 2},
-                                         SpeedCase{60, 288, 2.0 / 3, 1},
-                                         SpeedCase{90, 288, 2.0 / 3, 1},
-                                         SpeedCase{120, 288, 2.0 / 3, 1},
-                                         SpeedCase{240, 288, 2.0, 3}),
-                         [](const auto& test) {
-                           return "lpm" + std::to_string(test.param.linesPerMinute) + "_ioc" +
-                                  std::to_string(test.param.ioc);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Broadcasts, EverySpeed,
+    testing::Values(SpeedCase{60, 576, "576", 1.5, 1}, SpeedCase{90, 576, "576", 1.5, 1},
+                    SpeedCase{240, 576, "576", 3.0, 2}, SpeedCase{60, 288, "288", 2.0 / 3, 1},
+                    SpeedCase{90, 288, "288", 2.0 / 3, 1}, SpeedCase{120, 288, "288", 2.0 / 3, 1},
+                    SpeedCase{240, 288, "288", 2.0, 3}, SpeedCase{120, 576, "AUT", 1.5, 1},
+                    SpeedCase{120, 288, "AUT", 2.0 / 3, 1}),
+    [](const auto& test) {
+      return "lpm" + std::to_string(test.param.linesPerMinute) + "_ioc" +
+             std::to_string(test.param.ioc) + "_receiving" + test.param.setting;
+    });
 
 }  // namespace
