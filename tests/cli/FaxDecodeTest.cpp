@@ -41,7 +41,7 @@ class FaxDecode : public testing::Test {
 };
 
 // Unreadable input: a message naming the file, exit status 1, nothing
-// saved.
+// saved, in every mode.
 TEST_F(FaxDecode, UnreadableInputIsNamedAndExitsWithOne) {
   const std::string empty = folder / "empty.wav";
   std::ofstream{empty};
@@ -53,16 +53,31 @@ TEST_F(FaxDecode, UnreadableInputIsNamedAndExitsWithOne) {
     std::filesystem::copy_file(whole, headerOnly);
     std::filesystem::resize_file(headerOnly, 30);
   }
-  for (const std::string& input : {folder / "missing.wav", empty, text, headerOnly}) {
-    const auto out = OutFolder("out");
-    const ProgramResult r = Decode({"fax", "--out", out.string(), input});
-    ASSERT_TRUE(r.exited) << input;
-    EXPECT_EQ(r.exitCode, 1) << input;
-    EXPECT_NE(r.err.find("corvo-decode: Could not read the audio file " + input), std::string::npos)
-        << r.err;
-    EXPECT_TRUE(r.out.empty()) << r.out;
-    EXPECT_TRUE(FilesIn(out).empty()) << input;
-  }
+  for (const std::string& input : {folder / "missing.wav", empty, text, headerOnly})
+    for (const std::string mode : {"fax", "telex", "navtex"}) {
+      const auto out = OutFolder("out");
+      const ProgramResult r = Decode({mode, "--out", out.string(), input});
+      ASSERT_TRUE(r.exited) << mode << " " << input;
+      EXPECT_EQ(r.exitCode, 1) << mode << " " << input;
+      EXPECT_NE(r.err.find("corvo-decode: Could not read the audio file " + input),
+                std::string::npos)
+          << r.err;
+      EXPECT_TRUE(r.out.empty()) << r.out;
+      EXPECT_TRUE(FilesIn(out).empty()) << mode << " " << input;
+    }
+}
+
+// Without --out the pictures go to the folder the program runs in.
+TEST_F(FaxDecode, WithoutOutPicturesGoToTheCurrentFolder) {
+  const std::string input = Broadcast("broadcast.wav", 30);
+  ProgramRun run;
+  run.workingFolder = OutFolder("here").string();
+  const ProgramResult r = Decode({"fax", "--quiet", "--start", "auto", input}, run);
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const std::vector<std::string> printed = Lines(r.out);
+  ASSERT_EQ(printed.size(), 1u) << r.out;
+  EXPECT_EQ(FilesIn(run.workingFolder), printed);
 }
 
 // Audio that holds no picture: the run succeeds and saves nothing.
