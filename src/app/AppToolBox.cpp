@@ -12,10 +12,9 @@
 
 void corvoApp::RecreateToolBox() {
   const bool noRadio = config->Read(keys::RadioPresent) == "NO";
-  ToolBox = new wxFrame(m_mainFrame, wxID_ANY, "ToolBox", wxPoint(250, 250),
-                        wxSize(620, noRadio ? 78 : 98),
-                        wxCAPTION | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR,
-                        "ToolBox");
+  ToolBox = new wxFrame(
+      m_mainFrame, wxID_ANY, "ToolBox", wxPoint(250, 250), wxSize(620, noRadio ? 78 : 98),
+      wxCAPTION | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR, "ToolBox");
   wxToolBar* tools = ToolBox->CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, wxID_ANY, "ToolBar");
   tools->SetToolBitmapSize(wxSize(24, 24));
   MyToolBoxFunc(tools);

@@ -18,7 +18,9 @@ wxImage ArtImage(Art art, int size) {
   return image;
 }
 
-wxBitmap ArtBitmap(Art art, int size) { return wxBitmap(ArtImage(art, size)); }
+wxBitmap ArtBitmap(Art art, int size) {
+  return wxBitmap(ArtImage(art, size));
+}
 
 wxImage RgbImage(const std::vector<uint8_t>& rgb, int width, int height) {
   wxImage image(width, height, false);

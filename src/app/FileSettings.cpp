@@ -17,9 +17,9 @@ std::map<std::string, std::weak_ptr<wxFileConfig>>& OpenStores() {
 std::shared_ptr<wxFileConfig> OpenShared(const std::string& storeName) {
   auto& stores = OpenStores();
   if (auto existing = stores[storeName].lock()) return existing;
-  auto config = std::make_shared<wxFileConfig>(
-      ToWx(storeName), wxString(), wxString(), wxString(),
-      wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE, wxConvISO8859_1);
+  auto config = std::make_shared<wxFileConfig>(ToWx(storeName), wxString(), wxString(), wxString(),
+                                               wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE,
+                                               wxConvISO8859_1);
   // Values are paths and free text; a '$' in them is not a variable.
   config->SetExpandEnvVars(false);
   stores[storeName] = config;

@@ -6,5 +6,7 @@
 #include "app/corvoFrame.h"
 
 void corvoFrame::OnSchedulerTimer(wxCommandEvent&) {}
-void corvoFrame::OnUpdateSchedulerTimer(wxUpdateUIEvent& event) { event.Enable(false); }
+void corvoFrame::OnUpdateSchedulerTimer(wxUpdateUIEvent& event) {
+  event.Enable(false);
+}
 void corvoFrame::OnToolsWeatherfaxschedulerdatabase(wxCommandEvent&) {}

@@ -6,23 +6,41 @@
 #include "app/corvoFrame.h"
 
 void corvoFrame::OnConfigurationSetradio(wxCommandEvent&) {}
-void corvoFrame::OnUpdateConfigurationSetradio(wxUpdateUIEvent& event) { event.Enable(false); }
+void corvoFrame::OnUpdateConfigurationSetradio(wxUpdateUIEvent& event) {
+  event.Enable(false);
+}
 void corvoFrame::OnConfigurationAttenuatesignal(wxCommandEvent&) {}
-void corvoFrame::OnUpdateConfigurationAttenuatesignal(wxUpdateUIEvent& event) { event.Enable(false); }
+void corvoFrame::OnUpdateConfigurationAttenuatesignal(wxUpdateUIEvent& event) {
+  event.Enable(false);
+}
 void corvoFrame::OnConfigurationIncreasevolume(wxCommandEvent&) {}
-void corvoFrame::OnUpdateConfigurationIncreasevolume(wxUpdateUIEvent& event) { event.Enable(false); }
+void corvoFrame::OnUpdateConfigurationIncreasevolume(wxUpdateUIEvent& event) {
+  event.Enable(false);
+}
 void corvoFrame::OnConfigurationLowervolume(wxCommandEvent&) {}
-void corvoFrame::OnUpdateConfigurationLowervolume(wxUpdateUIEvent& event) { event.Enable(false); }
+void corvoFrame::OnUpdateConfigurationLowervolume(wxUpdateUIEvent& event) {
+  event.Enable(false);
+}
 void corvoFrame::OnConfigurationTunedown1khz(wxCommandEvent&) {}
-void corvoFrame::OnUpdateConfigurationTunedown1khz(wxUpdateUIEvent& event) { event.Enable(false); }
+void corvoFrame::OnUpdateConfigurationTunedown1khz(wxUpdateUIEvent& event) {
+  event.Enable(false);
+}
 void corvoFrame::OnConfigurationTuneup1khz(wxCommandEvent&) {}
-void corvoFrame::OnUpdateConfigurationTuneup1khz(wxUpdateUIEvent& event) { event.Enable(false); }
+void corvoFrame::OnUpdateConfigurationTuneup1khz(wxUpdateUIEvent& event) {
+  event.Enable(false);
+}
 void corvoFrame::OnConfigurationTunedown100hz(wxCommandEvent&) {}
-void corvoFrame::OnUpdateConfigurationTunedown100hz(wxUpdateUIEvent& event) { event.Enable(false); }
+void corvoFrame::OnUpdateConfigurationTunedown100hz(wxUpdateUIEvent& event) {
+  event.Enable(false);
+}
 void corvoFrame::OnConfigurationTuneup100hz(wxCommandEvent&) {}
-void corvoFrame::OnUpdateConfigurationTuneup100hz(wxUpdateUIEvent& event) { event.Enable(false); }
+void corvoFrame::OnUpdateConfigurationTuneup100hz(wxUpdateUIEvent& event) {
+  event.Enable(false);
+}
 void corvoFrame::OnConfigurationPoweronoff(wxCommandEvent&) {}
-void corvoFrame::OnUpdateConfigurationPoweronoff(wxUpdateUIEvent& event) { event.Enable(false); }
+void corvoFrame::OnUpdateConfigurationPoweronoff(wxUpdateUIEvent& event) {
+  event.Enable(false);
+}
 void corvoFrame::OnChangeSsb(wxCommandEvent&) {}
 void corvoFrame::OnUpdateFreq(wxCommandEvent&) {}
 void corvoFrame::OnChangeStation(wxCommandEvent&) {}

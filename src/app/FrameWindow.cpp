@@ -4,12 +4,12 @@
 #include <wx/cshelp.h>
 #include <wx/dnd.h>
 #include <wx/filename.h>
-#include <wx/imagxpm.h>
-#include <wx/wfstream.h>
 #include <wx/icon.h>
+#include <wx/imagxpm.h>
 #include <wx/log.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/wfstream.h>
 
 #include "app/Ids.h"
 #include "app/MenuBar.h"
@@ -20,11 +20,12 @@
 
 namespace {
 
-constexpr long kMonitorStyle =
-    wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
+constexpr long kMonitorStyle = wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT |
+                               wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
 
 wxFrame* MonitorWindow(wxFrame* owner, const char* title, wxPoint position, wxSize size) {
-  auto* monitor = new wxFrame(owner, wxID_ANY, title, position, size, kMonitorStyle, "Receive Monitor");
+  auto* monitor =
+      new wxFrame(owner, wxID_ANY, title, position, size, kMonitorStyle, "Receive Monitor");
   monitor->Hide();
   return monitor;
 }
@@ -50,7 +51,9 @@ void corvoFrame::CreateStatusFields() {
   SetStatusText("Ready", 0);
 }
 
-void corvoFrame::AcceptDroppedFiles() { SetDropTarget(new FrameDropTarget(this)); }
+void corvoFrame::AcceptDroppedFiles() {
+  SetDropTarget(new FrameDropTarget(this));
+}
 
 void corvoFrame::LoadFrameIcon() {
   const wxString file = wxGetApp().WorkDir + "corvo.xpm";
@@ -115,6 +118,10 @@ void corvoFrame::OnHelp(wxHelpEvent& event) {
     event.Skip();
 }
 
-void corvoFrame::OnRightUp(wxMouseEvent& event) { ShowContextMenu(this, event.GetPosition()); }
+void corvoFrame::OnRightUp(wxMouseEvent& event) {
+  ShowContextMenu(this, event.GetPosition());
+}
 
-void corvoFrame::Drop(const wxString& name) { wxGetApp().HoldDoc = name; }
+void corvoFrame::Drop(const wxString& name) {
+  wxGetApp().HoldDoc = name;
+}

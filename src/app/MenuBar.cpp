@@ -14,7 +14,9 @@ MenuItemSpec Plain(const char* label, const char* help, int id) {
 MenuItemSpec Check(const char* label, const char* help, int id) {
   return {label, help, id, ItemKind::Check, {}};
 }
-MenuItemSpec Separator() { return {"", "", wxID_SEPARATOR, ItemKind::Separator, {}}; }
+MenuItemSpec Separator() {
+  return {"", "", wxID_SEPARATOR, ItemKind::Separator, {}};
+}
 
 std::vector<MenuSpec> MakeTable() {
   return {
@@ -23,14 +25,12 @@ std::vector<MenuSpec> MakeTable() {
         Check("Start Navtex", "Start Navtex Reception", ID_NAVTEX),
         Check("Start Telex", "Start Telex Reception", ID_TELEX),
         Plain("S&top Receiving", "Terminate fax reception", ID_STOP),
-        Plain("R&eception Status", "Display fax Reception Status", ID_STATUS),
-        Separator(),
+        Plain("R&eception Status", "Display fax Reception Status", ID_STATUS), Separator(),
         Check("&Open\tCtrl-O", "Open a File", wxID_OPEN),
         Plain("&Close Picture\tCtrl-f4", "Close current picture", ID_CLOSE),
         Plain("&Save", "Save current picture", wxID_SAVE),
         Plain("Save &As", "Save under a new name", wxID_SAVEAS),
-        Plain("&Delete", "Delete current picture", ID_DELETE),
-        Separator(),
+        Plain("&Delete", "Delete current picture", ID_DELETE), Separator(),
         Plain("&Print\tCtrl-P", "Print the chart", wxID_PRINT),
         Plain("P&rint Preview", "Prevew the chart prior to printing", wxID_PREVIEW),
         Plain("Print &Setup", "Set up printer", wxID_PRINT_SETUP),
@@ -50,7 +50,8 @@ std::vector<MenuSpec> MakeTable() {
         Plain("&Flip Vertically", "Rotate image 180 degrees", ID_FLIP),
         Separator(),
         Check("&Trim Edges", "Define the boundary of the fax and trim", ID_TRIMEDGE),
-        Check("Fix &Horizontal Break", "Repair fax by shifting broken portion sideways", ID_FIXBREAK),
+        Check("Fix &Horizontal Break", "Repair fax by shifting broken portion sideways",
+              ID_FIXBREAK),
         Check("Trim &End", "Trim off the bottom of the fax", ID_TRIMEND),
         Separator(),
         Check("&Zoom In", "Zoom in one level on picture", ID_ZOOMIN),
@@ -86,7 +87,8 @@ std::vector<MenuSpec> MakeTable() {
         Separator(),
         Plain("Audio &Source...", "Choose where the receiver's audio comes from", ID_AUDIOSOURCE)}},
       {"&Automation",
-       {Plain("&Autostart", "Receive the next fax automatically at the next start tone", ID_AUTOSTART),
+       {Plain("&Autostart", "Receive the next fax automatically at the next start tone",
+              ID_AUTOSTART),
         Check("Auto&Continous", "Receive all faxes automatically and save them", ID_AUTOCONTINOUS),
         Separator(),
         Check("AutoS&chedule", "Prepare reception schedules, start unattended operation",

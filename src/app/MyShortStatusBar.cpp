@@ -9,10 +9,12 @@ namespace {
 constexpr int kStripX = 360, kStripY = 3, kStripWidth = 256, kStripHeight = 17;
 }
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(MyShortStatusBar, wxStatusBar)
   EVT_SIZE(MyShortStatusBar::OnSize)
   EVT_BUTTON(ID_PALDIS, MyShortStatusBar::OnButton)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 MyShortStatusBar::MyShortStatusBar(wxWindow* parent)
     : wxStatusBar(parent, wxID_ANY, wxSTB_DEFAULT_STYLE) {
@@ -32,6 +34,8 @@ void MyShortStatusBar::ShowStrip(const wxImage& strip) {
 }
 
 // The strip keeps its place however the toolbox is sized.
-void MyShortStatusBar::OnSize(wxSizeEvent& event) { event.Skip(); }
+void MyShortStatusBar::OnSize(wxSizeEvent& event) {
+  event.Skip();
+}
 
 void MyShortStatusBar::OnButton(wxCommandEvent&) {}

@@ -8,7 +8,9 @@ namespace {
 std::atomic<bool> quitRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-extern "C" void OnQuitSignal(int) { quitRequested.store(true); }
+extern "C" void OnQuitSignal(int) {
+  quitRequested.store(true);
+}
 
 void Catch(int signalNumber) {
   struct sigaction action {};
@@ -25,9 +27,13 @@ void InstallQuitSignals() {
   Catch(SIGINT);
 }
 
-bool QuitRequested() { return quitRequested.load(); }
+bool QuitRequested() {
+  return quitRequested.load();
+}
 
-void ClearQuitRequest() { quitRequested.store(false); }
+void ClearQuitRequest() {
+  quitRequested.store(false);
+}
 
 void QuitWatcher::Notify() {
   if (!QuitRequested()) return;

@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr ToolSpec Separator() { return {wxID_SEPARATOR, ToolKind::Separator, "", "", Art::Count}; }
+constexpr ToolSpec Separator() {
+  return {wxID_SEPARATOR, ToolKind::Separator, "", "", Art::Count};
+}
 
 void Fill(wxToolBar* toolbar, const std::vector<ToolSpec>& tools) {
   toolbar->SetMargins(2, 2);
@@ -33,19 +35,23 @@ const std::vector<ToolSpec>& MainToolTable() {
       {ID_UNDO, ToolKind::Plain, "Undo Last Action", "Undo Last Action", Art::Undo},
       {wxID_PRINT, ToolKind::Plain, "Print", "Print Fax", Art::Print},
       Separator(),
-      {ID_RECIEVE, ToolKind::Toggle, "Receive Weather Fax", "Start receiving a new fax", Art::ReceiveFax},
+      {ID_RECIEVE, ToolKind::Toggle, "Receive Weather Fax", "Start receiving a new fax",
+       Art::ReceiveFax},
       {ID_NAVTEX, ToolKind::Toggle, "Receive Navtex", "Start Navtex", Art::Navtex},
       {ID_TELEX, ToolKind::Toggle, "Receive Telex", "Start Telex Reception", Art::Telex},
       {ID_STOP, ToolKind::Plain, "Stop Receiving", "Stop receiving the fax", Art::Stop},
       Separator(),
-      {ID_SKEWLEFT, ToolKind::Plain, "Skew Left", "Adjust diagonal skew to the left", Art::SkewLeft},
-      {ID_SKEWRIGHT, ToolKind::Plain, "Skew Right", "Adjust diagonal skew to the right", Art::SkewRight},
+      {ID_SKEWLEFT, ToolKind::Plain, "Skew Left", "Adjust diagonal skew to the left",
+       Art::SkewLeft},
+      {ID_SKEWRIGHT, ToolKind::Plain, "Skew Right", "Adjust diagonal skew to the right",
+       Art::SkewRight},
       {ID_FILTER, ToolKind::Toggle, "Noise Filter", "Filter out noise", Art::Filter},
       {ID_NARROW, ToolKind::Toggle, "Chart Reception", "Set reception for 400 Hz, good for charts",
        Art::Narrow},
       {ID_WIDE, ToolKind::Toggle, "Photo Reception",
        "Set reception for 800 Hz bandwidth, good for photos", Art::Wide},
-      {ID_STATUS, ToolKind::Plain, "Reception Status", "Display current reception status", Art::Status},
+      {ID_STATUS, ToolKind::Plain, "Reception Status", "Display current reception status",
+       Art::Status},
       {ID_TUNINGSCOPE, ToolKind::Toggle, "Tuning Scope",
        "Show or hide the tuning scope during fax reception", Art::TuningScope},
       {ID_TOOLBOX, ToolKind::Toggle, "Toolbox", "Show or hide the toolbox", Art::Toolbox},
@@ -69,7 +75,8 @@ const std::vector<ToolSpec>& ToolBoxTable() {
        Art::RotateRight},
       {ID_ROTLEFT, ToolKind::Plain, "Rotate Left", "Rotate the fax 90 degrees to the left",
        Art::RotateLeft},
-      {ID_FLIP, ToolKind::Plain, "Flip Vertically", "Rotate the fax through 180 degrees", Art::Flip},
+      {ID_FLIP, ToolKind::Plain, "Flip Vertically", "Rotate the fax through 180 degrees",
+       Art::Flip},
       {ID_DEFLEFT, ToolKind::Toggle, "Define Left Margin",
        "Double click where you want to set the left margin", Art::DefineLeft},
       {ID_TRIMEND, ToolKind::Toggle, "Trim End", "Trim off the bottom of the fax", Art::TrimEnd},
@@ -82,8 +89,8 @@ const std::vector<ToolSpec>& ToolBoxTable() {
       {ID_ZOOMIN, ToolKind::Toggle, "Zoom In", "Zoom in to picture", Art::ZoomIn},
       {ID_ZOOMOUT, ToolKind::Plain, "Zoom Out", "Zoom out from picture", Art::ZoomOut},
       Separator(),
-      {ID_COLOUR, ToolKind::Plain, "Change Colour Scheme", "Cycle through different colour palettes",
-       Art::Colour},
+      {ID_COLOUR, ToolKind::Plain, "Change Colour Scheme",
+       "Cycle through different colour palettes", Art::Colour},
       {ID_CLEAN, ToolKind::Plain, "Clean Up", "Clean up the fax picture", Art::CleanUp},
       {ID_SMILE, ToolKind::Plain, "Meet the programmer", "", Art::Smile},
   };
@@ -102,6 +109,12 @@ const std::vector<ToolSpec>& TelexToolTable() {
   return table;
 }
 
-void MyToolBarFunc(wxToolBar* toolbar) { Fill(toolbar, MainToolTable()); }
-void MyToolBoxFunc(wxToolBar* toolbar) { Fill(toolbar, ToolBoxTable()); }
-void TelexBar(wxToolBar* toolbar) { Fill(toolbar, TelexToolTable()); }
+void MyToolBarFunc(wxToolBar* toolbar) {
+  Fill(toolbar, MainToolTable());
+}
+void MyToolBoxFunc(wxToolBar* toolbar) {
+  Fill(toolbar, ToolBoxTable());
+}
+void TelexBar(wxToolBar* toolbar) {
+  Fill(toolbar, TelexToolTable());
+}

@@ -7,7 +7,9 @@
 #include "app/ImageScaling.h"
 #include "app/WxText.h"
 
-WindowDrawSurface::WindowDrawSurface(wxWindow& window) : window_(window) { DefaultPenAndBrush(); }
+WindowDrawSurface::WindowDrawSurface(wxWindow& window) : window_(window) {
+  DefaultPenAndBrush();
+}
 
 void WindowDrawSurface::Draw(const std::function<void(wxDC&)>& draw) {
   wxClientDC dc(&window_);
@@ -18,7 +20,9 @@ void WindowDrawSurface::ClientSize(int& width, int& height) const {
   window_.GetClientSize(&width, &height);
 }
 
-void WindowDrawSurface::SetClientSize(int width, int height) { window_.SetClientSize(width, height); }
+void WindowDrawSurface::SetClientSize(int width, int height) {
+  window_.SetClientSize(width, height);
+}
 
 void WindowDrawSurface::SetPen(Rgb colour, int width) {
   pen_ = wxPen(wxColour(colour.r, colour.g, colour.b), width, wxPENSTYLE_SOLID);
@@ -51,7 +55,8 @@ void WindowDrawSurface::Text(const std::string& text, int x, int y) {
 void WindowDrawSurface::ScaledImage(const uint8_t* image, int width, int height, int x, int y,
                                     int scaledWidth, int scaledHeight, int firstChangedRow,
                                     int lastChangedRow) {
-  if (image == nullptr || width <= 0 || height <= 0 || scaledWidth <= 0 || scaledHeight <= 0) return;
+  if (image == nullptr || width <= 0 || height <= 0 || scaledWidth <= 0 || scaledHeight <= 0)
+    return;
   const RowRange rows = ScaledRowsShowing(firstChangedRow, lastChangedRow, height, scaledHeight);
   if (rows.Empty()) return;
   strip_.resize(static_cast<std::size_t>(rows.last - rows.first) * scaledWidth * 3);

@@ -15,6 +15,7 @@
 #include <wx/utils.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "app/CaptureSelection.h"
 #include "app/DataFolder.h"
@@ -22,9 +23,9 @@
 #include "app/MenuBar.h"
 #include "app/QuitSignals.h"
 #include "app/WxText.h"
-#include "app/dialogs/CAbout.h"
 #include "app/corvoDocManager.h"
 #include "app/corvoFrame.h"
+#include "app/dialogs/CAbout.h"
 #include "app/picture/corvoDoc.h"
 #include "app/picture/corvoView.h"
 #include "app/telex/corvotlxDoc.h"
@@ -42,18 +43,26 @@ bool anotherInstance = false;
 
 }  // namespace
 
-corvoApp& wxGetApp() { return *static_cast<corvoApp*>(wxApp::GetInstance()); }
+corvoApp& wxGetApp() {
+  return *static_cast<corvoApp*>(wxApp::GetInstance());
+}
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(corvoApp, wxApp)
   EVT_MENU(ID_INDEX, corvoApp::About)
   EVT_MENU(wxID_HELP_CONTENTS, corvoApp::Help)
   EVT_MENU(ID_TOOLBOX, corvoApp::OnToolbox)
   EVT_UPDATE_UI(ID_TOOLBOX, corvoApp::OnUpdateToolbox)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
-void corvoApp::SetStartupCommandLine(const CommandLine& line) { StartupCommandLine() = line; }
+void corvoApp::SetStartupCommandLine(const CommandLine& line) {
+  StartupCommandLine() = line;
+}
 
-bool corvoApp::AnotherInstanceWasRunning() { return anotherInstance; }
+bool corvoApp::AnotherInstanceWasRunning() {
+  return anotherInstance;
+}
 
 corvoApp::corvoApp() {
   gconfig = std::make_unique<FileSettings>("GALEWATCH", FileSettings::Access::ReadOnly);
@@ -62,7 +71,9 @@ corvoApp::corvoApp() {
   WorkDir = PathToWx(config->Read(keys::WD));
   DefDir = PathToWx(config->Read(keys::DefaultDirectory));
   // The program folder always follows the user's home, whatever was stored.
-  WorkDir = wxGetenv("HOME") + wxString("/nimbusrx/");
+  wxString home;
+  wxGetEnv("HOME", &home);
+  WorkDir = home + "/nimbusrx/";
   if (DefDir == "NOWD") DefDir = WorkDir;
   config->Write(keys::WD, PathFromWx(WorkDir));
   config->Write(keys::DefaultDirectory, PathFromWx(DefDir));
@@ -91,7 +102,10 @@ bool corvoApp::OnInit() {
   RegisterTemplates();
   g_printData = new wxPrintData;
   if (DefDir != "NOWD") m_docManager->SetLastDirectory(DefDir);
-  Path = PathToWx(commandLine.file);
+  // Kept absolute, so that the recent-files list works from any folder.
+  Path = commandLine.file.empty()
+             ? wxString()
+             : PathToWx(std::filesystem::absolute(commandLine.file).lexically_normal().string());
   provider = new wxHelpControllerHelpProvider;
   wxHelpProvider::Set(provider);
 
@@ -169,8 +183,8 @@ void corvoApp::ShowSplash() {
     picture.LoadFile(file, wxBITMAP_TYPE_JPEG);
   }
   if (picture.IsOk())
-    new wxSplashScreen(wxBitmap(picture), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 3000, nullptr,
-                       wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER);
+    new wxSplashScreen(wxBitmap(picture), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 3000,
+                       nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER);
   StartupPause(3000);
   wxYield();
 }
@@ -203,8 +217,9 @@ void corvoApp::CloseOnSignal() {
 
 wxMDIChildFrame* corvoApp::CreateChildFrame(wxDocument* doc, wxView* view, bool isCanvas) {
   (void)isCanvas;
-  auto* child = new wxDocMDIChildFrame(doc, view, m_mainFrame, wxID_ANY, "Child Frame", wxPoint(10, 10),
-                                       wxSize(300, 300), wxDEFAULT_FRAME_STYLE | wxMAXIMIZE, "frame");
+  auto* child =
+      new wxDocMDIChildFrame(doc, view, m_mainFrame, wxID_ANY, "Child Frame", wxPoint(10, 10),
+                             wxSize(300, 300), wxDEFAULT_FRAME_STYLE | wxMAXIMIZE, "frame");
   const wxString iconFile = WorkDir + "Stormglass 8";
   if (wxFileName::FileExists(iconFile)) {
     wxLogNull quiet;
@@ -252,4 +267,6 @@ void corvoApp::OnToolbox(wxCommandEvent&) {
   FindToolBox()->Show(bToolbox);
 }
 
-void corvoApp::OnUpdateToolbox(wxUpdateUIEvent& event) { event.Check(FindToolBox() && bToolbox); }
+void corvoApp::OnUpdateToolbox(wxUpdateUIEvent& event) {
+  event.Check(FindToolBox() && bToolbox);
+}

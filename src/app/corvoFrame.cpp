@@ -116,7 +116,7 @@ wxBEGIN_EVENT_TABLE(corvoFrame, wxDocMDIParentFrame)
   EVT_UPDATE_UI(ID_WORKINGFOLDER, corvoFrame::OnUpdateNotYetAvailable)
   EVT_UPDATE_UI(ID_NARROW, corvoFrame::OnUpdateNotYetAvailable)
   EVT_UPDATE_UI(ID_WIDE, corvoFrame::OnUpdateNotYetAvailable)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
 // clang-format on
 
 corvoFrame::corvoFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
@@ -142,7 +142,8 @@ corvoFrame::corvoFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
   Frfft->SetHelpText("This Tuning scope breaks up the sound into it's component frequencies. ");
   scope->SetHelpText(
       "The Tuning scope combines a graphic tuning display of reception quality with a blank page "
-      "(black) when  receiving a new weather fax. During reception of a new weather fax, the picture "
+      "(black) when  receiving a new weather fax. During reception of a new weather fax, the "
+      "picture "
       "appears progressively in this area as incoming information is processed by Stormglass.");
   tlxwin->SetHelpText(
       "The Telex monitor allows you to see the incoming Telex and adjust the tuning parameters via "
@@ -196,4 +197,6 @@ corvoFrame::~corvoFrame() {
   if (app.m_mainFrame == this) app.m_mainFrame = nullptr;
 }
 
-void corvoFrame::OnUpdateNotYetAvailable(wxUpdateUIEvent& event) { event.Enable(false); }
+void corvoFrame::OnUpdateNotYetAvailable(wxUpdateUIEvent& event) {
+  event.Enable(false);
+}

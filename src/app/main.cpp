@@ -12,20 +12,23 @@
 
 namespace {
 
-wxAppConsole* CreateCorvo() { return new corvoApp; }
+wxAppConsole* CreateCorvo() {
+  return new corvoApp;
+}
 
 // A toolkit assertion (a damaged settings file can raise one) is reported on
 // stderr; a box waiting for an answer would stall unattended reception.
 void ReportAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                   const wxString& msg) {
-  std::fprintf(stderr, "corvo: toolkit assertion %s:%d in %s: %s %s\n", file.utf8_str().data(), line,
-               func.utf8_str().data(), cond.utf8_str().data(), msg.utf8_str().data());
+  std::fprintf(stderr, "corvo: toolkit assertion %s:%d in %s: %s %s\n", file.utf8_str().data(),
+               line, func.utf8_str().data(), cond.utf8_str().data(), msg.utf8_str().data());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLineResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const CommandLineResult parsed =
+      ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
     std::fprintf(stderr, "corvo: %s\n%s", parsed.error.c_str(), CommandLineUsage());
     return 2;

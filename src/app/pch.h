@@ -1,5 +1,4 @@
 // Toolkit headers compiled once for the receiver's sources.
-#include <wx/wx.h>
 #include <wx/cmndata.h>
 #include <wx/cshelp.h>
 #include <wx/docmdi.h>
@@ -10,3 +9,4 @@
 #include <wx/image.h>
 #include <wx/snglinst.h>
 #include <wx/splash.h>
+#include <wx/wx.h>

@@ -54,14 +54,15 @@ TEST(Art, ThePixelGridIsCoveredExactly) {
   EXPECT_EQ(at(1, 1, 0), 255);
   EXPECT_EQ(at(1, 1, 3), 255);
   EXPECT_EQ(at(3, 3, 3), 0);
-  EXPECT_EQ(at(0, 2, 2), 255);   // half covered, blue
-  EXPECT_EQ(at(0, 2, 3), 128);   // half covered: half alpha
+  EXPECT_EQ(at(0, 2, 2), 255);  // half covered, blue
+  EXPECT_EQ(at(0, 2, 3), 128);  // half covered: half alpha
 }
 
 TEST(Art, TheSplashIsOpaqueAndFullSize) {
   const std::vector<uint8_t> rgb = RenderSplash();
   EXPECT_EQ(rgb.size(), static_cast<std::size_t>(kSplashWidth) * kSplashHeight * 3);
-  EXPECT_EQ(RgbImage(rgb, kSplashWidth, kSplashHeight).GetSize(), wxSize(kSplashWidth, kSplashHeight));
+  EXPECT_EQ(RgbImage(rgb, kSplashWidth, kSplashHeight).GetSize(),
+            wxSize(kSplashWidth, kSplashHeight));
 }
 
 TEST(Art, ThePaletteStripStartsAsAGreyRamp) {

@@ -16,12 +16,9 @@ TEST(CaptureSelection, StoredSourcesAreRecognisedWithoutRegardToCase) {
   struct Case {
     const char* stored;
     CaptureSource expected;
-  } cases[] = {{"DEVICE", CaptureSource::Device},
-               {"device", CaptureSource::Device},
-               {"File", CaptureSource::File},
-               {"DEMODULATOR", CaptureSource::Demodulator},
-               {"radio", CaptureSource::Demodulator},
-               {"", CaptureSource::Demodulator}};
+  } cases[] = {{"DEVICE", CaptureSource::Device},     {"device", CaptureSource::Device},
+               {"File", CaptureSource::File},         {"DEMODULATOR", CaptureSource::Demodulator},
+               {"radio", CaptureSource::Demodulator}, {"", CaptureSource::Demodulator}};
   for (const Case& c : cases) {
     MemorySettings s;
     s.Write(keys::CaptureSource, c.stored);

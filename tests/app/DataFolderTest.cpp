@@ -23,7 +23,8 @@ TEST(DataFolder, ARunFromTheBuildTreeUsesTheBuildsData) {
 
 TEST(DataFolder, AnInstalledProgramUsesTheInstalledData) {
   TempFolder build;
-  DataFolderCandidates c{"", "/usr/bin/corvo", build.Path(), build / "data", "/usr/share/stormglass"};
+  DataFolderCandidates c{"", "/usr/bin/corvo", build.Path(), build / "data",
+                         "/usr/share/stormglass"};
   EXPECT_EQ(ChooseDataFolder(c), "/usr/share/stormglass");
   // A build tree that shares only a prefix of its name is not the same tree.
   DataFolderCandidates sibling{"", build.Path() + "-other/corvo", build.Path(), build / "data",

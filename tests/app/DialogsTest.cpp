@@ -50,8 +50,8 @@ TEST(StatusDialog, ShowsItsFiveValues) {
     EXPECT_EQ(box->GetValue(), row.value);
     EXPECT_FALSE(box->IsEditable());
   }
-  EXPECT_EQ(Texts(status), (std::vector<wxString>{"Connection", "AutoStart", "AutoSched", "Next fax",
-                                                  "Buffer Size"}));
+  EXPECT_EQ(Texts(status), (std::vector<wxString>{"Connection", "AutoStart", "AutoSched",
+                                                  "Next fax", "Buffer Size"}));
   EXPECT_NE(status.FindWindow(wxID_OK), nullptr);
 }
 
@@ -59,7 +59,8 @@ TEST(AboutBox, PictureAndTwoLinesAndNoButtons) {
   CAbout about(App().GetMainFrame(), wxID_ANY, "About");
   EXPECT_EQ(about.GetTitle(), "About");
   EXPECT_NE(wxDynamicCast(about.FindWindow(ID_STATICBITMAP), wxStaticBitmap), nullptr);
-  EXPECT_EQ(Texts(about), (std::vector<wxString>{"Stormglass USB 9.04c", "Weather Fax Imaging system"}));
+  EXPECT_EQ(Texts(about),
+            (std::vector<wxString>{"Stormglass USB 9.04c", "Weather Fax Imaging system"}));
   for (wxWindow* child : about.GetChildren()) EXPECT_EQ(wxDynamicCast(child, wxButton), nullptr);
 }
 
@@ -77,7 +78,8 @@ TEST(AboutBox, TheAboutCommandShowsIt) {
 
 TEST(AudioSourceDialog, AFileSourceNeedsAFile) {
   RecordingNotifier notes;
-  CAudioSource dialog(App().GetMainFrame(), {CaptureSource::Demodulator, "", ""}, {"Loopback"}, notes);
+  CAudioSource dialog(App().GetMainFrame(), {CaptureSource::Demodulator, "", ""}, {"Loopback"},
+                      notes);
   dialog.TransferDataToWindow();
   static_cast<wxRadioButton*>(dialog.FindWindow(ID_SOURCE_FILE))->SetValue(true);
   EXPECT_FALSE(dialog.TransferDataFromWindow());
@@ -87,8 +89,8 @@ TEST(AudioSourceDialog, AFileSourceNeedsAFile) {
 
 TEST(AudioSourceDialog, AChosenDeviceIsKeptEvenWhenAbsent) {
   RecordingNotifier notes;
-  CAudioSource dialog(App().GetMainFrame(), {CaptureSource::Device, "Old USB card", ""}, {"Loopback"},
-                      notes);
+  CAudioSource dialog(App().GetMainFrame(), {CaptureSource::Device, "Old USB card", ""},
+                      {"Loopback"}, notes);
   dialog.TransferDataToWindow();
   auto* list = static_cast<wxChoice*>(dialog.FindWindow(ID_DEVICELIST));
   EXPECT_EQ(list->GetStringSelection(), "Old USB card");

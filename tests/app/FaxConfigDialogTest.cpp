@@ -12,14 +12,19 @@
 
 namespace {
 
-wxTextCtrl* Box(wxDialog& d, int id) { return static_cast<wxTextCtrl*>(d.FindWindow(id)); }
-wxCheckBox* Check(wxDialog& d, int id) { return static_cast<wxCheckBox*>(d.FindWindow(id)); }
+wxTextCtrl* Box(wxDialog& d, int id) {
+  return static_cast<wxTextCtrl*>(d.FindWindow(id));
+}
+wxCheckBox* Check(wxDialog& d, int id) {
+  return static_cast<wxCheckBox*>(d.FindWindow(id));
+}
 
 class FaxConfigDialog : public ::testing::Test {
  protected:
   void SetUp() override { Messages().messages.clear(); }
   RecordingNotifier notes;
-  CFaxConfig dialog{App().GetMainFrame(), wxID_ANY, "Configure Reception", wxPoint(150, 150), notes};
+  CFaxConfig dialog{App().GetMainFrame(), wxID_ANY, "Configure Reception", wxPoint(150, 150),
+                    notes};
 };
 
 // Each test starts from the defaults and leaves them behind for the others.
@@ -38,8 +43,8 @@ class Configure : public ::testing::Test {
     f.ioc = "576";
     f.speed = "120";
     f.stoptone = true;
-    for (const SettingKey& key : {keys::SSkew, keys::Lowpass, keys::Highpass, keys::Wkstop, keys::Ioc,
-                                  keys::Speed, keys::RadioPresent})
+    for (const SettingKey& key : {keys::SSkew, keys::Lowpass, keys::Highpass, keys::Wkstop,
+                                  keys::Ioc, keys::Speed, keys::RadioPresent})
       Settings().Write(key, key.fallback);
   }
   void OpenProperties() {
@@ -96,8 +101,9 @@ TEST_F(FaxConfigDialog, EachBadBoxIsReportedInOrder) {
   Box(dialog, ID_SKEW)->ChangeValue("12a");
   EXPECT_FALSE(dialog.TransferDataFromWindow());
   EXPECT_FALSE(dialog.Valid);
-  EXPECT_EQ(notes.messages, (std::vector<std::string>{"Invalid Value for LOWP", "Invalid Value for highp",
-                                                      "Invalid Value for Skew"}));
+  EXPECT_EQ(notes.messages,
+            (std::vector<std::string>{"Invalid Value for LOWP", "Invalid Value for highp",
+                                      "Invalid Value for Skew"}));
   EXPECT_EQ(dialog.m_lowpass, 1201);  // a number out of range is taken, then refused
   EXPECT_EQ(dialog.m_highpass, 30);   // a non-number is not taken
   EXPECT_EQ(dialog.m_skew, 128);

@@ -42,11 +42,15 @@ TEST_F(FileSettingsTest, KeyNamesMatchWithoutRegardToCase) {
 }
 
 TEST_F(FileSettingsTest, ValuesAreBytes) {
-  const std::string latin1 = "Stra\xdf" "e \xe9t\xe9 \x01\x7f\xff";
+  const std::string latin1 =
+      "Stra\xdf"
+      "e \xe9t\xe9 \x01\x7f\xff";
   {
     FileSettings s("NIMBUSRX", FileSettings::Access::ReadWrite);
     s.Write(keys::RadioStation, latin1);
-    EXPECT_NE(File().find("Stra\xdf" "e"), std::string::npos);
+    EXPECT_NE(File().find("Stra\xdf"
+                          "e"),
+              std::string::npos);
   }
   FileSettings again("NIMBUSRX", FileSettings::Access::ReadWrite);
   EXPECT_EQ(again.Read(keys::RadioStation), latin1);
@@ -54,7 +58,7 @@ TEST_F(FileSettingsTest, ValuesAreBytes) {
 
 TEST_F(FileSettingsTest, AwkwardValuesComeBackUnchanged) {
   const std::vector<std::string> values = {"$HOME/nimbusrx/", "  padded  ", "a=b # c ; d",
-                                           "back\\slash", "\"quoted\"", ""};
+                                           "back\\slash",     "\"quoted\"", ""};
   {
     FileSettings s("NIMBUSRX", FileSettings::Access::ReadWrite);
     for (std::size_t i = 0; i < values.size(); ++i) s.Store("Key" + std::to_string(i), values[i]);

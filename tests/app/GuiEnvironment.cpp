@@ -18,7 +18,8 @@ std::string home;
 class GuiEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests need a display: run them under xvfb-run -a";
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+        << "these tests need a display: run them under xvfb-run -a";
     std::string pattern = (std::filesystem::temp_directory_path() / "corvo-gui-XXXXXX").string();
     home = mkdtemp(pattern.data());
     setenv("HOME", home.c_str(), 1);
@@ -51,9 +52,15 @@ const auto* const registered = ::testing::AddGlobalTestEnvironment(new GuiEnviro
 
 }  // namespace
 
-corvoApp& App() { return wxGetApp(); }
-RecordingNotifier& Messages() { return recorder; }
-const std::string& TestHome() { return home; }
+corvoApp& App() {
+  return wxGetApp();
+}
+RecordingNotifier& Messages() {
+  return recorder;
+}
+const std::string& TestHome() {
+  return home;
+}
 
 bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

@@ -39,7 +39,8 @@ template <typename T>
 class WhenModal : public wxTimer {
  public:
   explicit WhenModal(std::function<bool(T&)> act, int timeoutMs = 10000)
-      : act_(std::move(act)), deadline_(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs)) {
+      : act_(std::move(act)),
+        deadline_(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs)) {
     Start(20);
   }
   void Notify() override {

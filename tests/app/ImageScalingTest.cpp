@@ -15,8 +15,7 @@ TEST(ImageScaling, TheRowsShowingAChangedBand) {
       {3, 5, 2400, 635, {1, 2}},        // row 3 shows in output row 1 (1 * 2400 / 635 = 3)
       {100, 100, 2400, 635, {27, 27}},  // nothing changed
       {0, 10, 10, 40, {0, 40}},         // enlarging
-      {9, 10, 10, 40, {36, 40}},
-      {-5, 3000, 2400, 100, {0, 100}},  // clamped to the picture
+      {9, 10, 10, 40, {36, 40}},       {-5, 3000, 2400, 100, {0, 100}},  // clamped to the picture
   };
   for (const Case& c : cases) {
     const RowRange r = ScaledRowsShowing(c.first, c.last, c.height, c.scaled);

@@ -4,8 +4,8 @@
 #include <wx/textctrl.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include "GuiSupport.h"
 #include "app/Ids.h"
@@ -16,7 +16,9 @@
 
 namespace {
 
-corvoFrame& Frame() { return *App().GetMainFrame(); }
+corvoFrame& Frame() {
+  return *App().GetMainFrame();
+}
 
 std::string SettingsFile() {
   std::ifstream in(TestHome() + "/.NIMBUSRX");
@@ -166,9 +168,10 @@ TEST(MainFrame, TheThreeHiddenMonitorWindows) {
   EXPECT_EQ(Frame().Frfft->GetHelpText(),
             "This Tuning scope breaks up the sound into it's component frequencies. ");
   EXPECT_NE(Frame().scope->GetHelpText().Find("(black) when  receiving"), wxNOT_FOUND);
-  EXPECT_EQ(Frame().tlxwin->GetHelpText(),
-            "The Telex monitor allows you to see the incoming Telex and adjust the tuning parameters "
-            "via the toolbar.");
+  EXPECT_EQ(
+      Frame().tlxwin->GetHelpText(),
+      "The Telex monitor allows you to see the incoming Telex and adjust the tuning parameters "
+      "via the toolbar.");
   ASSERT_NE(Frame().tlxwin->GetStatusBar(), nullptr);
   EXPECT_EQ(Frame().tlxwin->GetStatusBar()->GetFieldsCount(), 2);
   ASSERT_NE(Frame().tctrl, nullptr);
@@ -220,19 +223,24 @@ TEST(MainFrame, AClosedToolBoxIsRebuiltByItsCommand) {
 }
 
 TEST(MainFrame, CommandsWhoseWorkIsMissingAreDisabled) {
-  const int pending[] = {
-      ID_RECIEVE, ID_NAVTEX, ID_TELEX, ID_STOP, ID_STATUS, ID_AUTOSTART, ID_AUTOCONTINOUS,
-      ID_SKEWLEFT, ID_SKEWRIGHT, ID_FILTER, ID_TUNINGSCOPE, ID_UNSHIFTNOW, ID_UNSHIFTONSPACE,
-      ID_INVERT, ID_SETRADIO, ID_UP1K, ID_DOWN1K, ID_UP100, ID_DOWN100, ID_VOLUP, ID_VOLDOWN,
-      ID_POWER, ID_ATTEN, ID_RADIO, wxID_PRINT, wxID_PREVIEW, wxID_PRINT_SETUP, ID_AUTOSCHEDULE,
-      ID_DATABASE, ID_UNDO, ID_ROTRIGHT, ID_ROTLEFT, ID_FLIP, ID_TRIMEDGE, ID_FIXBREAK, ID_TRIMEND,
-      ID_DEFLEFT, ID_ZOOMIN, ID_ZOOMOUT, ID_NORMAL, ID_COLOUR, ID_CLEAN, ID_GLOBALHIST, ID_DELETE,
-      ID_WORKINGFOLDER, wxID_COPY, ID_NARROW, ID_WIDE};
+  const int pending[] = {ID_RECIEVE,        ID_NAVTEX,    ID_TELEX,         ID_STOP,
+                         ID_STATUS,         ID_AUTOSTART, ID_AUTOCONTINOUS, ID_SKEWLEFT,
+                         ID_SKEWRIGHT,      ID_FILTER,    ID_TUNINGSCOPE,   ID_UNSHIFTNOW,
+                         ID_UNSHIFTONSPACE, ID_INVERT,    ID_SETRADIO,      ID_UP1K,
+                         ID_DOWN1K,         ID_UP100,     ID_DOWN100,       ID_VOLUP,
+                         ID_VOLDOWN,        ID_POWER,     ID_ATTEN,         ID_RADIO,
+                         wxID_PRINT,        wxID_PREVIEW, wxID_PRINT_SETUP, ID_AUTOSCHEDULE,
+                         ID_DATABASE,       ID_UNDO,      ID_ROTRIGHT,      ID_ROTLEFT,
+                         ID_FLIP,           ID_TRIMEDGE,  ID_FIXBREAK,      ID_TRIMEND,
+                         ID_DEFLEFT,        ID_ZOOMIN,    ID_ZOOMOUT,       ID_NORMAL,
+                         ID_COLOUR,         ID_CLEAN,     ID_GLOBALHIST,    ID_DELETE,
+                         ID_WORKINGFOLDER,  wxID_COPY,    ID_NARROW,        ID_WIDE};
   for (int id : pending) EXPECT_EQ(UpdateOf(id), Update::Disabled) << id;
 }
 
 TEST(MainFrame, WorkingCommandsStayAvailable) {
-  for (int id : std::initializer_list<int>{ID_PROPERTIES, ID_AUDIOSOURCE, wxID_EXIT, wxID_HELP_CONTENTS, ID_INDEX})
+  for (int id : std::initializer_list<int>{ID_PROPERTIES, ID_AUDIOSOURCE, wxID_EXIT,
+                                           wxID_HELP_CONTENTS, ID_INDEX})
     EXPECT_NE(UpdateOf(id), Update::Disabled) << id;
   EXPECT_EQ(UpdateOf(wxID_OPEN), Update::Enabled);
 }

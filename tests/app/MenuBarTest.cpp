@@ -89,7 +89,8 @@ const std::vector<Menu> kExpected = {
      {{"&Autostart", "Receive the next fax automatically at the next start tone", ID_AUTOSTART, P},
       {"Auto&Continous", "Receive all faxes automatically and save them", ID_AUTOCONTINOUS, C},
       kSep,
-      {"AutoS&chedule", "Prepare reception schedules, start unattended operation", ID_AUTOSCHEDULE, C},
+      {"AutoS&chedule", "Prepare reception schedules, start unattended operation", ID_AUTOSCHEDULE,
+       C},
       {"&Database Lookup", "Look up information in weather fax database", ID_DATABASE, P}}},
     {"&Help",
      {{"&Index", "Read the help file", 5015, P},
@@ -148,7 +149,8 @@ TEST(MenuBar, TheRunningFrameHasTheMenuBar) {
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar, App().MainM);
   ASSERT_EQ(bar->GetMenuCount(), kExpected.size());
-  for (size_t m = 0; m < kExpected.size(); ++m) EXPECT_EQ(FromWx(bar->GetMenuLabel(m)), kExpected[m].title);
+  for (size_t m = 0; m < kExpected.size(); ++m)
+    EXPECT_EQ(FromWx(bar->GetMenuLabel(m)), kExpected[m].title);
 }
 
 TEST(MenuBar, TheShortcutsMenu) {

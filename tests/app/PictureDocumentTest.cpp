@@ -147,8 +147,8 @@ TEST_F(PictureDocument, AnyPictureFileOpensAsAPicture) {
 
 TEST_F(PictureDocument, ANewPictureIsBlack1280By2400) {
   // As the document manager does for "New" once the picture type is chosen.
-  auto* doc = wxDynamicCast(Manager()->FindTemplateForPath("x.dib")->CreateDocument(wxString(), wxDOC_NEW),
-                            corvoDoc);
+  auto* doc = wxDynamicCast(
+      Manager()->FindTemplateForPath("x.dib")->CreateDocument(wxString(), wxDOC_NEW), corvoDoc);
   ASSERT_NE(doc, nullptr);
   ASSERT_TRUE(doc->OnNewDocument());
   ASSERT_EQ(doc->m_hDIB.GetSize(), wxSize(1280, 2400));

@@ -56,7 +56,8 @@ class CorvoRun : public ::testing::Test {
     ASSERT_FALSE(Capture("command -v xdotool").empty()) << "xdotool is needed";
   }
 
-  std::unique_ptr<Process> Start(const std::vector<std::string>& args = {}, const std::string& log = "stderr") {
+  std::unique_ptr<Process> Start(const std::vector<std::string>& args = {},
+                                 const std::string& log = "stderr") {
     return std::make_unique<Process>(
         kCorvo, args,
         std::map<std::string, std::string>{{"HOME", home.Path()},
@@ -72,7 +73,8 @@ class CorvoRun : public ::testing::Test {
   // connection to the X server.
   static std::vector<std::string> MainWindows(const Process& corvo) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    std::istringstream ids(Capture("xdotool search --all --onlyvisible --pid " + std::to_string(corvo.Pid()) +
+    std::istringstream ids(Capture("xdotool search --all --onlyvisible --pid " +
+                                   std::to_string(corvo.Pid()) +
                                    " --name '^Stormglass 9[.]04c USB' 2>/dev/null"));
     std::vector<std::string> windows;
     for (std::string line; std::getline(ids, line);)
@@ -87,7 +89,8 @@ class CorvoRun : public ::testing::Test {
     for (int attempt = 1;; ++attempt) {
       auto corvo = Start(args);
       EXPECT_TRUE(WaitFor([&] { return !MainWindows(*corvo).empty() || !corvo->Running(); }, 60000))
-          << "no main window; stderr:\n" << home.Read("stderr");
+          << "no main window; stderr:\n"
+          << home.Read("stderr");
       if (!corvo->Running() && attempt < 3 &&
           home.Read("stderr").find("Unable to initialize GTK+") != std::string::npos)
         continue;
@@ -101,8 +104,9 @@ class CorvoRun : public ::testing::Test {
   void Terminate(Process& corvo, int signalNumber = SIGTERM) {
     corvo.Signal(signalNumber);
     const std::optional<int> status = corvo.Wait(30000);
-    ASSERT_TRUE(status.has_value()) << "corvo did not end; signal " << corvo.signalled << "; stderr:\n"
-                                    << home.Read("stderr");
+    ASSERT_TRUE(status.has_value())
+        << "corvo did not end; signal " << corvo.signalled << "; stderr:\n"
+        << home.Read("stderr");
     EXPECT_EQ(*status, 0) << home.Read("stderr");
   }
 
@@ -188,19 +192,24 @@ TEST_F(CorvoRun, ASecondInstanceEndsAtOnceAndSilently) {
 
 TEST_F(CorvoRun, RecentFilesSurviveRestartsInOrder) {
   std::string mru;
-  for (int i = 1; i <= 6; ++i) mru += "mru" + std::to_string(i) + "=" + (home / "gone" + std::to_string(i) + ".dib") + "\n";
+  for (int i = 1; i <= 6; ++i)
+    mru += "mru" + std::to_string(i) + "=" + (home / "gone" + std::to_string(i) + ".dib") + "\n";
   WriteSettings(mru);
   for (int run = 0; run < 2; ++run) {
     auto corvo = StartAndWait();
     Terminate(*corvo);
     auto s = Settings();
     for (int i = 1; i <= 6; ++i)
-      EXPECT_EQ(s["mru" + std::to_string(i)], home / "gone" + std::to_string(i) + ".dib") << "run " << run;
+      EXPECT_EQ(s["mru" + std::to_string(i)], home / "gone" + std::to_string(i) + ".dib")
+          << "run " << run;
   }
 
-  // A file named on the command line is opened and becomes the newest entry.
+  // A file named on the command line is opened and becomes the newest entry,
+  // with its full path even when it was named relative to the current folder.
   WriteGreyBitmap(home / "chart.dib", 20);
-  auto corvo = StartAndWait({home / "chart.dib"});
+  const std::string relative =
+      std::filesystem::relative(home / "chart.dib", std::filesystem::current_path()).string();
+  auto corvo = StartAndWait({relative});
   Terminate(*corvo);
   auto s = Settings();
   EXPECT_EQ(s["mru1"], home / "chart.dib");

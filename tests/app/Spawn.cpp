@@ -34,7 +34,8 @@ std::vector<std::string> MergedEnvironment(const std::map<std::string, std::stri
 }  // namespace
 
 Process::Process(const std::string& program, const std::vector<std::string>& args,
-                 const std::map<std::string, std::string>& environment, const std::string& stderrFile) {
+                 const std::map<std::string, std::string>& environment,
+                 const std::string& stderrFile) {
   std::vector<std::string> env = MergedEnvironment(environment);
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -32,7 +32,8 @@ TEST(Ticker, OtherUpdateEventsAreNotTicks) {
   wxFrame frame(nullptr, wxID_ANY, "ticks");
   Ticker ticker(&frame);
   int ticks = 0;
-  frame.Bind(wxEVT_UPDATE_UI, [&](wxUpdateUIEvent&) { ++ticks; }, ID_TICK);
+  frame.Bind(
+      wxEVT_UPDATE_UI, [&](wxUpdateUIEvent&) { ++ticks; }, ID_TICK);
   wxUpdateUIEvent other(ID_TICK + 1);
   frame.GetEventHandler()->ProcessEvent(other);
   EXPECT_EQ(ticks, 0);

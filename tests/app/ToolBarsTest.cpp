@@ -50,7 +50,8 @@ const std::vector<Tool> kMainToolbar = {
     kSep,
     {ID_AUTOSTART, Plain, "AutoStart", "Receive the next fax automatically at the next start tone"},
     {ID_AUTOCONTINOUS, Toggle, "AutoContinuous", "Receive all faxes automatically and save them"},
-    {ID_AUTOSCHEDULE, Toggle, "AutoSchedule", "Prepare reception schedules, start unattended operation"},
+    {ID_AUTOSCHEDULE, Toggle, "AutoSchedule",
+     "Prepare reception schedules, start unattended operation"},
     kSep,
     {5014, Plain, "Help About", "Display version and copyright information"},
 };
@@ -59,7 +60,8 @@ const std::vector<Tool> kToolBox = {
     {ID_ROTRIGHT, Plain, "Rotate Right", "Rotate the fax 90 degrees to the right"},
     {ID_ROTLEFT, Plain, "Rotate Left", "Rotate the fax 90 degrees to the left"},
     {ID_FLIP, Plain, "Flip Vertically", "Rotate the fax through 180 degrees"},
-    {ID_DEFLEFT, Toggle, "Define Left Margin", "Double click where you want to set the left margin"},
+    {ID_DEFLEFT, Toggle, "Define Left Margin",
+     "Double click where you want to set the left margin"},
     {ID_TRIMEND, Toggle, "Trim End", "Trim off the bottom of the fax"},
     {ID_FIXBREAK, Toggle, "Fix Horizontal Break", "Repair fax by shifting broken portion sideways"},
     {ID_TRIMEDGE, Toggle, "Trim Edges", "Define the boundary of the fax and trim"},
@@ -123,7 +125,8 @@ TEST(ToolBars, RebuildingTheToolbarReplacesIt) {
 }
 
 TEST(ToolBars, TheToolBoxWithItsPaletteStrip) {
-  wxFrame* box = wxDynamicCast(wxWindow::FindWindowByName("ToolBox", App().GetMainFrame()), wxFrame);
+  wxFrame* box =
+      wxDynamicCast(wxWindow::FindWindowByName("ToolBox", App().GetMainFrame()), wxFrame);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetTitle(), "ToolBox");
   EXPECT_EQ(box->GetSize(), wxSize(620, 78));  // no receiver configured
@@ -157,8 +160,9 @@ TEST(ToolBars, ToolsWhoseWorkIsMissingAreGreyedOut) {
   main->UpdateWindowUI();
   EXPECT_TRUE(main->GetToolEnabled(wxID_OPEN));
   EXPECT_TRUE(main->GetToolEnabled(ID_TOOLBOX));
-  for (int id : std::initializer_list<int>{ID_RECIEVE, ID_NAVTEX, ID_TELEX, ID_STOP, ID_SKEWLEFT, ID_FILTER, ID_NARROW,
-                 ID_STATUS, ID_AUTOSTART, ID_AUTOSCHEDULE, wxID_COPY, ID_UNDO})
+  for (int id : std::initializer_list<int>{ID_RECIEVE, ID_NAVTEX, ID_TELEX, ID_STOP, ID_SKEWLEFT,
+                                           ID_FILTER, ID_NARROW, ID_STATUS, ID_AUTOSTART,
+                                           ID_AUTOSCHEDULE, wxID_COPY, ID_UNDO})
     EXPECT_FALSE(main->GetToolEnabled(id)) << id;
 
   // The toolbox is a window of its own; its tools are routed to the frame.

@@ -62,12 +62,13 @@ TEST(WindowDrawSurface, ScaledPicturesRedrawOnlyTheRowsThatChanged) {
   const int w = 40, h = 80;
   std::vector<uint8_t> picture(static_cast<std::size_t>(w) * h * 3);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) picture[(static_cast<std::size_t>(y) * w + x) * 3] = static_cast<uint8_t>(y);
+    for (int x = 0; x < w; ++x)
+      picture[(static_cast<std::size_t>(y) * w + x) * 3] = static_cast<uint8_t>(y);
 
   surface.ScaledImage(picture.data(), w, h, 0, 0, 20, 40, 40, 80);  // only the lower half
   const wxImage p = surface.Picture();
   EXPECT_EQ(At(p, 5, 10), wxColour(0, 0, 255));  // upper half untouched
-  EXPECT_EQ(p.GetRed(5, 20), 40);                 // output row 20 shows source row 40
+  EXPECT_EQ(p.GetRed(5, 20), 40);                // output row 20 shows source row 40
   EXPECT_EQ(p.GetRed(5, 39), 78);
   EXPECT_EQ(At(p, 25, 30), wxColour(0, 0, 255));  // right of the scaled width
 

@@ -12,7 +12,9 @@ TEST(WxText, EveryByteSurvivesARoundTrip) {
 }
 
 TEST(WxText, CharactersBeyondOneByteBecomeQuestionMarks) {
-  EXPECT_EQ(FromWx(wxString::FromUTF8("a\xe2\x82\xac" "b")), "a?b");
+  EXPECT_EQ(FromWx(wxString::FromUTF8("a\xe2\x82\xac"
+                                      "b")),
+            "a?b");
 }
 
 TEST(WxText, PathsGoThroughTheFileNameEncoding) {

@@ -28,8 +28,7 @@ void Page(PixelCanvas& c, float x, float y, float w, float h) {
 
 // Fax lines across a page.
 void FaxLines(PixelCanvas& c, float x, float y, float w, int count, float step) {
-  for (int i = 0; i < count; ++i)
-    c.FillRect(x, y + static_cast<float>(i) * step, w, 1.2f, kGrey);
+  for (int i = 0; i < count; ++i) c.FillRect(x, y + static_cast<float>(i) * step, w, 1.2f, kGrey);
 }
 
 // A stroke ending in an arrow head at (x2, y2).
@@ -85,8 +84,8 @@ void Clock(PixelCanvas& c, float cx, float cy, float r) {
 void Skew(PixelCanvas& c, bool left) {
   // The page leans, and the arrow points, the way the skew moves.
   const float s = left ? -1.0f : 1.0f;
-  c.FillPolygon({{12 - 6 + 3 * s, 4}, {12 + 6 + 3 * s, 4}, {12 + 6 - 3 * s, 20}, {12 - 6 - 3 * s, 20}},
-                kInk);
+  c.FillPolygon(
+      {{12 - 6 + 3 * s, 4}, {12 + 6 + 3 * s, 4}, {12 + 6 - 3 * s, 20}, {12 - 6 - 3 * s, 20}}, kInk);
   c.FillPolygon({{12 - 4.6f + 3 * s, 5.3f},
                  {12 + 4.6f + 3 * s, 5.3f},
                  {12 + 4.6f - 3 * s, 18.7f},
@@ -120,8 +119,9 @@ void Emblem(PixelCanvas& c) {
   c.FillRect(9.5f, 2.5f, 5, 3, kInk);
   c.FillRect(10.5f, 3.5f, 3, 3, kSky);
   c.FillPolygon({{10, 6}, {14, 6}, {18, 17}, {16.5f, 20}, {7.5f, 20}, {6, 17}}, kInk);
-  c.FillPolygon({{10.8f, 7}, {13.2f, 7}, {16.8f, 16.8f}, {15.6f, 18.8f}, {8.4f, 18.8f}, {7.2f, 16.8f}},
-                kPaper);
+  c.FillPolygon(
+      {{10.8f, 7}, {13.2f, 7}, {16.8f, 16.8f}, {15.6f, 18.8f}, {8.4f, 18.8f}, {7.2f, 16.8f}},
+      kPaper);
   c.FillPolygon({{9, 18.6f}, {12, 13}, {15, 18.6f}}, kSky);
   c.Line(12, 13.5f, 12, 9, 0.9f, kGrey);
   c.Line(12, 11, 10.6f, 9.6f, 0.8f, kGrey);
@@ -174,8 +174,14 @@ void DrawTool(Art art, PixelCanvas& c) {
       break;
     case Art::Stop:
       c.FillPolygon({{8, 2}, {16, 2}, {22, 8}, {22, 16}, {16, 22}, {8, 22}, {2, 16}, {2, 8}}, kInk);
-      c.FillPolygon({{8.5f, 3.3f}, {15.5f, 3.3f}, {20.7f, 8.5f}, {20.7f, 15.5f}, {15.5f, 20.7f},
-                     {8.5f, 20.7f}, {3.3f, 15.5f}, {3.3f, 8.5f}},
+      c.FillPolygon({{8.5f, 3.3f},
+                     {15.5f, 3.3f},
+                     {20.7f, 8.5f},
+                     {20.7f, 15.5f},
+                     {15.5f, 20.7f},
+                     {8.5f, 20.7f},
+                     {3.3f, 15.5f},
+                     {3.3f, 8.5f}},
                     kRed);
       c.FillRect(8, 8, 8, 8, kWhite);
       break;
@@ -187,8 +193,9 @@ void DrawTool(Art art, PixelCanvas& c) {
       break;
     case Art::Filter:
       c.FillPolygon({{2, 3}, {22, 3}, {14, 12}, {14, 21}, {10, 19}, {10, 12}}, kInk);
-      c.FillPolygon({{5, 4.3f}, {19, 4.3f}, {12.8f, 11.5f}, {12.8f, 19}, {11.2f, 18.2f}, {11.2f, 11.5f}},
-                    kSky);
+      c.FillPolygon(
+          {{5, 4.3f}, {19, 4.3f}, {12.8f, 11.5f}, {12.8f, 19}, {11.2f, 18.2f}, {11.2f, 11.5f}},
+          kSky);
       break;
     case Art::Narrow:
       BandShape(c, 2.2f);
@@ -298,7 +305,8 @@ void DrawTool(Art art, PixelCanvas& c) {
     case Art::CleanUp:
       c.FillPolygon({{12, 2}, {14, 10}, {22, 12}, {14, 14}, {12, 22}, {10, 14}, {2, 12}, {10, 10}},
                     kAmber);
-      c.FillPolygon({{19, 2}, {20, 5}, {23, 6}, {20, 7}, {19, 10}, {18, 7}, {15, 6}, {18, 5}}, kYellow);
+      c.FillPolygon({{19, 2}, {20, 5}, {23, 6}, {20, 7}, {19, 10}, {18, 7}, {15, 6}, {18, 5}},
+                    kYellow);
       break;
     case Art::Smile:
       Smiley(c);
@@ -332,7 +340,9 @@ void DrawTool(Art art, PixelCanvas& c) {
 
 }  // namespace
 
-void DrawArt(Art art, PixelCanvas& canvas) { DrawTool(art, canvas); }
+void DrawArt(Art art, PixelCanvas& canvas) {
+  DrawTool(art, canvas);
+}
 
 std::vector<uint8_t> RenderArt(Art art, int size) {
   PixelCanvas canvas(size, size, 4);
@@ -378,7 +388,8 @@ std::vector<uint8_t> RenderSplash() {
   std::vector<uint8_t> rgba = c.Rgba8();
   std::vector<uint8_t> rgb;
   rgb.reserve(rgba.size() / 4 * 3);
-  for (std::size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+  for (std::size_t i = 0; i < rgba.size(); i += 4)
+    rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
   return rgb;
 }
 

@@ -47,7 +47,9 @@ bool AngleWithin(float a, float from, float to) {
 }  // namespace
 
 PixelCanvas::PixelCanvas(int width, int height, int supersample)
-    : width_(width), height_(height), ss_(std::max(1, supersample)),
+    : width_(width),
+      height_(height),
+      ss_(std::max(1, supersample)),
       buf_(static_cast<std::size_t>(width) * height * ss_ * ss_ * 4, 0.0f) {}
 
 template <typename Inside>
@@ -146,7 +148,8 @@ void PixelCanvas::Polyline(const std::vector<Pt>& points, float width, Rgba colo
   // One pass over the union, so joints are not painted twice.
   Cover(x0 - half, y0 - half, x1 + half, y1 + half, colour, [&](float ux, float uy) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
-      if (DistanceToSegment(ux, uy, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y) <= half)
+      if (DistanceToSegment(ux, uy, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y) <=
+          half)
         return true;
     return points.size() == 1 &&
            DistanceToSegment(ux, uy, points[0].x, points[0].y, points[0].x, points[0].y) <= half;

@@ -15,10 +15,11 @@ CAudioSource::CAudioSource(wxWindow* parent, const AudioSourceChoice& current,
                            const std::vector<std::string>& devices, INotifier& notifier)
     : wxDialog(parent, wxID_ANY, "Audio Source", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE),
-      choice(current), notifier_(notifier) {
+      choice(current),
+      notifier_(notifier) {
   auto* top = new wxBoxSizer(wxVERTICAL);
-  demodulator_ = new wxRadioButton(this, ID_SOURCE_DEMODULATOR, "USB &demodulator", wxDefaultPosition,
-                                   wxDefaultSize, wxRB_GROUP);
+  demodulator_ = new wxRadioButton(this, ID_SOURCE_DEMODULATOR, "USB &demodulator",
+                                   wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
   device_ = new wxRadioButton(this, ID_SOURCE_DEVICE, "Sound card &input");
   file_ = new wxRadioButton(this, ID_SOURCE_FILE, "Audio &file");
 
@@ -28,11 +29,11 @@ CAudioSource::CAudioSource(wxWindow* parent, const AudioSourceChoice& current,
   if (!current.device.empty() && names.Index(ToWx(current.device)) == wxNOT_FOUND)
     names.Add(ToWx(current.device));
   deviceList_ = new wxChoice(this, ID_DEVICELIST, wxDefaultPosition, wxSize(300, -1), names);
-  filePicker_ = new wxFilePickerCtrl(this, ID_AUDIOFILE, PathToWx(current.file), "Choose a recording",
-                                     "Audio files (*.wav;*.flac;*.ogg;*.aiff)|*.wav;*.WAV;*.flac;*.ogg;"
-                                     "*.aiff|All files|*",
-                                     wxDefaultPosition, wxSize(300, -1),
-                                     wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL);
+  filePicker_ = new wxFilePickerCtrl(
+      this, ID_AUDIOFILE, PathToWx(current.file), "Choose a recording",
+      "Audio files (*.wav;*.flac;*.ogg;*.aiff)|*.wav;*.WAV;*.flac;*.ogg;"
+      "*.aiff|All files|*",
+      wxDefaultPosition, wxSize(300, -1), wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL);
 
   top->Add(demodulator_, 0, wxALL, 5);
   top->Add(device_, 0, wxLEFT | wxRIGHT | wxTOP, 5);
@@ -76,7 +77,9 @@ bool CAudioSource::TransferDataFromWindow() {
   return true;
 }
 
-void CAudioSource::OnSourceChanged(wxCommandEvent&) { EnableForSource(); }
+void CAudioSource::OnSourceChanged(wxCommandEvent&) {
+  EnableForSource();
+}
 
 void CAudioSource::EnableForSource() {
   deviceList_->Enable(device_->GetValue());

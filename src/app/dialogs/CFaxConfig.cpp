@@ -54,8 +54,10 @@ wxSizer* Config(wxWindow* parent, bool call_fit, bool set_sizer) {
   top->Add(Group(parent, "Reception and AutoStart", reception), 0, wxEXPAND | wxALL, 5);
 
   auto* controls = new wxBoxSizer(wxVERTICAL);
-  for (auto [id, label] : {std::pair{ID_DETECTSTOP, "Detect Stop Tone"}, {ID_LOWFREQ, "Low Frequency Mode"},
-                           {ID_AUTOON, "AutoSchedule on at Startup"}, {ID_RADIO, "Radio Interface"}})
+  for (auto [id, label] : {std::pair{ID_DETECTSTOP, "Detect Stop Tone"},
+                           {ID_LOWFREQ, "Low Frequency Mode"},
+                           {ID_AUTOON, "AutoSchedule on at Startup"},
+                           {ID_RADIO, "Radio Interface"}})
     controls->Add(new wxCheckBox(parent, id, label), 0, wxALL, 4);
   top->Add(Group(parent, "Controls", controls), 0, wxEXPAND | wxALL, 5);
 

@@ -10,12 +10,15 @@
 wxSizer* FaxStatus(wxWindow* parent, bool call_fit, bool set_sizer) {
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(2, 0, 0);
-  for (auto [id, label] : {std::pair{ID_CONNECTION, "Connection"}, {ID_AUTOSTART, "AutoStart"},
-                           {ID_AUTOSCHED, "AutoSched"}, {ID_NEXTFAX, "Next fax"},
+  for (auto [id, label] : {std::pair{ID_CONNECTION, "Connection"},
+                           {ID_AUTOSTART, "AutoStart"},
+                           {ID_AUTOSCHED, "AutoSched"},
+                           {ID_NEXTFAX, "Next fax"},
                            {ID_BUFFERSIZE, "Buffer Size"}}) {
     grid->Add(new wxStaticText(parent, ID_TEXT, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    grid->Add(new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(140, -1), wxTE_READONLY),
-              0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    grid->Add(
+        new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(140, -1), wxTE_READONLY),
+        0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
   }
   top->Add(grid, 0, wxALL, 5);
   top->Add(new wxButton(parent, wxID_OK, "OK"), 0, wxALIGN_CENTER | wxALL, 5);

@@ -9,7 +9,8 @@ class wxMDIChildFrame;
 
 class MyCanvas : public wxScrolledWindow {
  public:
-  MyCanvas(corvoView* view, wxMDIChildFrame* frame, const wxPoint& pos, const wxSize& size, long style);
+  MyCanvas(corvoView* view, wxMDIChildFrame* frame, const wxPoint& pos, const wxSize& size,
+           long style);
 
   void OnDraw(wxDC& dc) override;
 

@@ -10,12 +10,13 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(corvoDoc, wxDocument);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(corvoDoc, wxDocument)
   EVT_MENU(ID_CLOSE, corvoDoc::OnClose)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 namespace {
-
 constexpr int kNewWidth = 1280;
 constexpr int kNewHeight = 2400;
 
@@ -29,7 +30,9 @@ bool InHistory(wxDocManager* manager, const wxString& path) {
 
 corvoDoc::corvoDoc() : m_cursel(wxCURSOR_HAND) {}
 
-corvoView* corvoDoc::View() const { return wxDynamicCast(GetFirstView(), corvoView); }
+corvoView* corvoDoc::View() const {
+  return wxDynamicCast(GetFirstView(), corvoView);
+}
 
 void corvoDoc::ShowAtNaturalSize() {
   savex = m_hDIB.GetWidth();
@@ -88,7 +91,9 @@ bool corvoDoc::OnSaveDocument(const wxString& path) {
   return true;
 }
 
-bool corvoDoc::IsModified() const { return wxDocument::IsModified(); }
+bool corvoDoc::IsModified() const {
+  return wxDocument::IsModified();
+}
 
 void corvoDoc::Modify(bool modified) {
   wxDocument::Modify(modified);

@@ -14,13 +14,17 @@ wxIMPLEMENT_DYNAMIC_CLASS(corvoView, wxView);
 
 // Printing needs a print server that may not answer; it stays off until
 // picture printing is part of the program.
+// clang-format off
 wxBEGIN_EVENT_TABLE(corvoView, wxView)
   EVT_UPDATE_UI(wxID_PRINT, corvoView::OnUpdatePrinting)
   EVT_UPDATE_UI(wxID_PREVIEW, corvoView::OnUpdatePrinting)
   EVT_UPDATE_UI(wxID_PRINT_SETUP, corvoView::OnUpdatePrinting)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
-corvoDoc* corvoView::Document() const { return wxDynamicCast(GetDocument(), corvoDoc); }
+corvoDoc* corvoView::Document() const {
+  return wxDynamicCast(GetDocument(), corvoDoc);
+}
 
 bool corvoView::OnCreate(wxDocument* doc, long) {
   corvoApp& app = wxGetApp();
@@ -56,13 +60,15 @@ void corvoView::OnDraw(wxDC* dc) {
   if (zoomx == width && zoomy == height) {
     // Natural size: only the part in the window is turned into a bitmap.
     const wxRect visible = wxRect(sx, sy, cw, ch).Intersect(wxRect(0, 0, width, height));
-    if (!visible.IsEmpty()) dc->DrawBitmap(wxBitmap(picture.GetSubImage(visible)), visible.x, visible.y);
+    if (!visible.IsEmpty())
+      dc->DrawBitmap(wxBitmap(picture.GetSubImage(visible)), visible.x, visible.y);
   } else if (d > 1 && height * d > ch && width * d > cw) {
-    const wxRect cut = wxRect(static_cast<int>(sx / d), static_cast<int>(sy / d), static_cast<int>(cw / d),
-                              static_cast<int>(ch / d))
+    const wxRect cut = wxRect(static_cast<int>(sx / d), static_cast<int>(sy / d),
+                              static_cast<int>(cw / d), static_cast<int>(ch / d))
                            .Intersect(wxRect(0, 0, width, height));
     if (!cut.IsEmpty() && cw > 0 && ch > 0)
-      dc->DrawBitmap(wxBitmap(picture.GetSubImage(cut).Scale(cw, ch, wxIMAGE_QUALITY_NORMAL)), sx, sy);
+      dc->DrawBitmap(wxBitmap(picture.GetSubImage(cut).Scale(cw, ch, wxIMAGE_QUALITY_NORMAL)), sx,
+                     sy);
   } else if (zoomx > 0 && zoomy > 0) {
     dc->DrawBitmap(wxBitmap(picture.Scale(zoomx, zoomy, wxIMAGE_QUALITY_NORMAL)), 0, 0);
   }
@@ -82,4 +88,6 @@ bool corvoView::OnClose(bool) {
   return true;
 }
 
-void corvoView::OnUpdatePrinting(wxUpdateUIEvent& event) { event.Enable(false); }
+void corvoView::OnUpdatePrinting(wxUpdateUIEvent& event) {
+  event.Enable(false);
+}

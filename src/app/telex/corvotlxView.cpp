@@ -6,9 +6,10 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(corvotlxView, wxView);
 
-MyTextWindow::MyTextWindow(wxView* owner, wxMDIChildFrame* frame, const wxPoint& pos, const wxSize& size,
-                           long style)
-    : wxTextCtrl(frame, wxID_ANY, wxString(), pos, size, style, wxDefaultValidator, "text"), view(owner) {}
+MyTextWindow::MyTextWindow(wxView* owner, wxMDIChildFrame* frame, const wxPoint& pos,
+                           const wxSize& size, long style)
+    : wxTextCtrl(frame, wxID_ANY, wxString(), pos, size, style, wxDefaultValidator, "text"),
+      view(owner) {}
 
 bool corvotlxView::OnCreate(wxDocument* doc, long) {
   frame = wxGetApp().CreateChildFrame(doc, this, false);

@@ -8,7 +8,8 @@ class wxMDIChildFrame;
 
 class MyTextWindow : public wxTextCtrl {
  public:
-  MyTextWindow(wxView* view, wxMDIChildFrame* frame, const wxPoint& pos, const wxSize& size, long style);
+  MyTextWindow(wxView* view, wxMDIChildFrame* frame, const wxPoint& pos, const wxSize& size,
+               long style);
 
   wxView* view;
 };
