@@ -1,6 +1,5 @@
 #include "app/ArtBitmaps.h"
 
-#include <cstdlib>
 #include <cstring>
 
 wxImage ArtImage(Art art, int size) {

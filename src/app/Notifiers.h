@@ -5,7 +5,6 @@
 
 #include "common/Notifier.h"
 
-class wxWindow;
 
 class MessageBoxNotifier : public INotifier {
  public:
