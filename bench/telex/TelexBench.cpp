@@ -13,6 +13,7 @@
 
 #include "audio/CFFT.h"
 #include "audio/FramePair.h"
+#include "common/NullDrawSurface.h"
 #include "siggen/NavtexBroadcast.h"
 #include "siggen/Renderer.h"
 #include "siggen/TelexBroadcast.h"
@@ -21,18 +22,6 @@
 namespace {
 
 constexpr double kSamplesPerSecond = 22050;
-
-class NullSurface : public IDrawSurface {
- public:
-  void ClientSize(int& width, int& height) const override { width = height = 0; }
-  void SetClientSize(int, int) override {}
-  void SetPen(Rgb, int) override {}
-  void DefaultPenAndBrush() override {}
-  void Rectangle(int, int, int, int) override {}
-  void Line(int, int, int, int) override {}
-  void Text(const std::string&, int, int) override {}
-  void ScaledImage(const uint8_t*, int, int, int, int, int, int, int, int) override {}
-};
 
 class Sinks : public ITelexCharSink, public ITelexStatusSink, public ITelexHost {
  public:
@@ -89,7 +78,7 @@ double ThreadCpuSeconds() {
 // other programs share the machine.
 void Run(benchmark::State& state, const std::vector<int>& samples, bool navtex) {
   CFFT fft;
-  NullSurface spectrum, scope;
+  NullDrawSurface spectrum, scope;
   Sinks sinks;
   auto receiver = std::make_unique<CTelexReceiver>(fft, TelexSurfaces{spectrum, scope},
                                                    TelexSinks{sinks, sinks, sinks});

@@ -21,7 +21,7 @@ constexpr long kRecordingBlocks = 100;  // far more than a test captures
 class CaptureEndToEnd : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new TempDir;
+    dir_ = new TempFolder;
     const std::string recording = *dir_ / "recording.raw";
     WriteRecording(recording, kRecordingBlocks * kFramesPerBlock);
     // "usb1209" takes an argument, so the listed name "usb1209:0x5747"
@@ -58,11 +58,11 @@ class CaptureEndToEnd : public testing::Test {
     return -1;
   }
 
-  static TempDir* dir_;
+  static TempFolder* dir_;
   RecordingNotifier notifier_;
 };
 
-TempDir* CaptureEndToEnd::dir_ = nullptr;
+TempFolder* CaptureEndToEnd::dir_ = nullptr;
 
 TEST_F(CaptureEndToEnd, NamedInputDeviceFillsTheRingWithWholeConvertedBlocks) {
   CSoundIn sound(notifier_);

@@ -63,7 +63,7 @@ class PulseDaemon {
 };
 
 TEST(CaptureRealTime, EveryBlockOfTheRecordingReachesTheRingInOrder) {
-  TempDir dir;
+  TempFolder dir;
   PulseDaemon daemon(dir.path() / "runtime");
   if (!daemon.Started()) GTEST_SKIP() << "pulseaudio is not installed (scripts/deps.sh test installs it)";
   ASSERT_TRUE(daemon.WaitReady()) << "pulseaudio did not start";

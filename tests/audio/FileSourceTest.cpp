@@ -74,7 +74,7 @@ class FileSource : public testing::Test {
     return block;
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   RecordingNotifier notifier_;
   CSoundIn sound_{notifier_};
 };

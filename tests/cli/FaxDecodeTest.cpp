@@ -14,7 +14,7 @@
 #include "DecodeProgram.h"
 #include "PlainAudio.h"
 #include "SavedPicture.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "TestBroadcasts.h"
 
 namespace {

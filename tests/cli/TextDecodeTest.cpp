@@ -11,7 +11,7 @@
 #include "DecodeProgram.h"
 #include "PlainAudio.h"
 #include "SavedPicture.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "TestBroadcasts.h"
 #include "siggen/NavtexBroadcast.h"
 #include "siggen/TelexBroadcast.h"

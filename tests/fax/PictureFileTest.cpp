@@ -12,24 +12,9 @@
 #include <vector>
 
 #include "fax/FaxPictureFile.h"
+#include "support/TempFolder.h"
 
 namespace {
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sg-fax-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -59,7 +44,7 @@ FaxImage NumberedImage() {
 }
 
 TEST(PictureFile, HundredRowsMakeA126518ByteBitmap) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir / "99998 picture.dib";
   std::string message = "stale";
   ASSERT_TRUE(WriteBmp(path, NumberedImage(), 100, message));
@@ -101,7 +86,7 @@ TEST(PictureFile, HundredRowsMakeA126518ByteBitmap) {
 }
 
 TEST(PictureFile, TooFewRowsGiveAnEmptyPicture) {
-  TempDir dir;
+  TempFolder dir;
   std::string message;
   for (unsigned long pixy : {0ul, 1ul, 2ul}) {
     ASSERT_TRUE(WriteBmp(dir / "empty.dib", NumberedImage(), pixy, message));
@@ -112,7 +97,7 @@ TEST(PictureFile, TooFewRowsGiveAnEmptyPicture) {
 }
 
 TEST(PictureFile, RowsTheImageLacksAreBlack) {
-  TempDir dir;
+  TempFolder dir;
   FaxImage small;
   small.Create(1280, 10);
   for (auto& byte : small.rgb) byte = 200;
@@ -127,7 +112,7 @@ TEST(PictureFile, RowsTheImageLacksAreBlack) {
 }
 
 TEST(PictureFile, ReplacesAnOlderFileCompletely) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir / "again.dib";
   std::string message;
   ASSERT_TRUE(WriteBmp(path, NumberedImage(), 400, message));
@@ -136,7 +121,7 @@ TEST(PictureFile, ReplacesAnOlderFileCompletely) {
 }
 
 TEST(PictureFile, CreatedReadableAndWritableForEveryoneLessTheUmask) {
-  TempDir dir;
+  TempFolder dir;
   std::string message;
   const mode_t old = umask(0);
   ASSERT_TRUE(WriteBmp(dir / "open.dib", NumberedImage(), 10, message));
@@ -151,7 +136,7 @@ TEST(PictureFile, CreatedReadableAndWritableForEveryoneLessTheUmask) {
 }
 
 TEST(PictureFile, MissingFolderFailsWithAMessage) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir / "no such folder/picture.dib";
   std::string message;
   EXPECT_FALSE(WriteBmp(path, NumberedImage(), 100, message));
@@ -162,7 +147,7 @@ TEST(PictureFile, MissingFolderFailsWithAMessage) {
 // Folders nobody may create files in, root included: one that is really a
 // file, and the kernel's own /proc.
 TEST(PictureFile, UnwritableFolderFails) {
-  TempDir dir;
+  TempFolder dir;
   std::ofstream(dir / "plain file") << "x";
   std::vector<std::string> paths = {dir / "plain file/picture.dib"};
   if (std::filesystem::exists("/proc/self")) paths.push_back("/proc/stormglass-picture.dib");

@@ -13,7 +13,7 @@
 
 #include "ReceptionRig.h"
 #include "SavedPicture.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "TestBroadcasts.h"
 #include "common/SettingsKeys.h"
 

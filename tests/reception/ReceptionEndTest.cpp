@@ -10,7 +10,7 @@
 
 #include "ReceptionRig.h"
 #include "SavedPicture.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "TestBroadcasts.h"
 #include "common/SettingsKeys.h"
 

@@ -13,23 +13,15 @@
 #include "audio/CSoundIn.h"
 #include "common/Notifier.h"
 #include "siggen/Renderer.h"
+#include "support/TempFolder.h"
 
+// A recording file in a temporary folder of its own.
 class TempWav {
  public:
-  TempWav() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sg-telex-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-  }
-  ~TempWav() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  TempWav(const TempWav&) = delete;
-  TempWav& operator=(const TempWav&) = delete;
-  std::string path() const { return (dir_ / "broadcast.wav").string(); }
+  std::string path() const { return folder_ / "broadcast.wav"; }
 
  private:
-  std::filesystem::path dir_;
+  TempFolder folder_;
 };
 
 // Plays a recording file into the receiver: one tick converts a block into
