@@ -11,6 +11,6 @@ demo="$build/data/demo-fax.wav"
 if [ -z "${DISPLAY:-}" ]; then
   echo "No display: starting corvo on a private Xvfb server (Ctrl-C ends it)." >&2
   scripts/deps.sh test
-  exec xvfb-run -a -s "-screen 0 1600x1200x24" "$build/src/app/corvo" --demo --audio-file "$demo"
+  exec xvfb-run -a -s "-screen 0 1600x1200x24" "$build/src/app/corvo" --autostart --audio-file "$demo"
 fi
-exec "$build/src/app/corvo" --demo --audio-file "$demo"
+exec "$build/src/app/corvo" --autostart --audio-file "$demo"
