@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -23,8 +24,6 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       line.audioFile = arg.substr(std::strlen("--audio-file="));
     } else if (arg == "--autostart") {
       line.autostart = true;
-    } else if (arg == "--demo") {
-      line.demo = true;
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
     } else {
@@ -37,13 +36,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 const char* CommandLineUsage() {
-  return "Usage: corvo [--audio-file PATH] [--autostart] [--demo] [FILE]\n"
+  return "Usage: corvo [--audio-file PATH] [--autostart] [FILE]\n"
          "  FILE               picture (.dib) or text (.txt) to open at start\n"
          "  --audio-file PATH  receive from this recording instead of the capture source\n"
          "  --autostart        wait for the next fax and receive it once started\n"
-         "  --demo             demonstration run\n"
          "Environment: STORMGLASS_DATA=folder of the installed data,\n"
-         "             STORMGLASS_FAST_START=1 skips the start-up pauses.\n";
+         "             STORMGLASS_FAST_START=1 skips the start-up pauses,\n"
+         "             STORMGLASS_TIME_SCALE=F runs reception F times as long (0.1: ten\n"
+         "             times as fast; recordings are paced to match).\n";
 }
 
 bool FastStart() {
@@ -53,4 +53,21 @@ bool FastStart() {
 
 void StartupPause(int milliseconds) {
   if (!FastStart()) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+double TimeScale() {
+  const char* value = std::getenv("STORMGLASS_TIME_SCALE");
+  if (value == nullptr || *value == '\0') return 1.0;
+  char* end = nullptr;
+  const double scale = std::strtod(value, &end);
+  if (*end != '\0' || !std::isfinite(scale) || scale <= 0) return 1.0;
+  return scale;
+}
+
+int ScaledMs(int milliseconds) {
+  if (milliseconds <= 0) return milliseconds;
+  const double scaled = std::round(milliseconds * TimeScale());
+  if (scaled < 1) return 1;
+  if (scaled > 24 * 3600 * 1000.0) return 24 * 3600 * 1000;
+  return static_cast<int>(scaled);
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The receiver's command line:
 //
-//   corvo [--audio-file PATH] [--autostart] [--demo] [FILE]
+//   corvo [--audio-file PATH] [--autostart] [FILE]
 //
 // FILE is a picture or text file opened at start instead of the most recent
 // one. --audio-file takes the audio for this run from a recording instead of
 // the configured capture source; --autostart arms an automatic start once the
-// program is up; --demo marks a demonstration run (the demo script passes it).
+// program is up.
 
 #include <optional>
 #include <string>
@@ -16,7 +16,6 @@ struct CommandLine {
   std::string file;                      // empty: open the most recent file
   std::optional<std::string> audioFile;  // overrides the capture source
   bool autostart = false;
-  bool demo = false;
   bool help = false;
 };
 
@@ -35,3 +34,12 @@ const char* CommandLineUsage();
 bool FastStart();
 // Sleeps `milliseconds` unless FastStart().
 void StartupPause(int milliseconds);
+
+// STORMGLASS_TIME_SCALE=<factor> (default 1, e.g. 0.1) multiplies the
+// reception tick intervals, the pauses a reception's start makes and the
+// pacing of a recording, so that a test receives a long recording in a
+// fraction of its length with the very same order of processing. Values
+// that are not a positive number count as 1.
+double TimeScale();
+// `milliseconds` scaled by TimeScale(), at least 1 when it was positive.
+int ScaledMs(int milliseconds);

@@ -8,11 +8,12 @@
 #include "app/picture/MyCanvas.h"
 #include "app/picture/corvoView.h"
 #include "common/SettingsKeys.h"
+#include "reception/CReception.h"
 
 MyCanvas* corvoFrame::CreateCanvas(wxView* view, wxMDIChildFrame* child) {
   ISettings& settings = *wxGetApp().config;
   settings.Write(keys::RadioBFO, settings.Read(keys::RadioBFO));
-  ridID = settings.Read(keys::RadioType);
+  reception->RadioType = settings.Read(keys::RadioType);
   // Opening and tuning the receiver for the first picture window comes with
   // radio control; without it the receiver stays inactive.
   if (bFirstTimeIn) {

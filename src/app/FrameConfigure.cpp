@@ -10,8 +10,9 @@
 #include "app/corvoFrame.h"
 #include "app/dialogs/CAudioSource.h"
 #include "app/dialogs/CFaxConfig.h"
-#include "app/dialogs/FaxConfigRules.h"
 #include "common/SettingsKeys.h"
+#include "reception/CReception.h"
+#include "reception/Skew.h"
 
 namespace {
 
@@ -24,34 +25,35 @@ void SelectEntry(wxComboBox* box, const wxString& text) {
 void corvoFrame::OnConfigure(wxCommandEvent&) {
   corvoApp& app = wxGetApp();
   ISettings& settings = *app.config;
+  CLineDecoder& decoder = reception->decoder;
   CFaxConfig dialog(this, wxID_ANY, "Configure Reception", wxPoint(150, 150), app.Notifier());
   dialog.m_radioint = settings.Read(keys::RadioPresent) == "YES";
-  SelectEntry(dialog.m_ioc, ioc);
-  SelectEntry(dialog.m_speed, speed);
-  dialog.m_skew = SkewToBox(skew);
-  dialog.m_lowpass = lowpass;
-  dialog.m_highpass = highpass;
+  SelectEntry(dialog.m_ioc, ToWx(decoder.ioc));
+  SelectEntry(dialog.m_speed, ToWx(decoder.speed));
+  dialog.m_skew = SkewDisplay(reception->demod.skew);
+  dialog.m_lowpass = static_cast<int>(decoder.lowpass);
+  dialog.m_highpass = static_cast<int>(decoder.highpass);
   dialog.m_low = ActiveBypass;
-  dialog.m_stoptone = stoptone;
+  dialog.m_stoptone = decoder.stoptone;
   dialog.m_auto_start = autoflg;
   if (dialog.ShowModal() != wxID_OK) return;
 
-  ioc = dialog.m_ioc->GetStringSelection();
-  speed = dialog.m_speed->GetStringSelection();
-  skew = static_cast<int>(SkewFromBox(dialog.m_skew));
-  if (Skewval) Skewval->ChangeValue(wxString::Format("%i", dialog.m_skew));
-  lowpass = dialog.m_lowpass;
-  highpass = dialog.m_highpass;
-  stoptone = dialog.m_stoptone;
+  decoder.ioc = FromWx(dialog.m_ioc->GetStringSelection());
+  reception->SetSpeed(FromWx(dialog.m_speed->GetStringSelection()));
+  reception->demod.skew = SkewFromDisplay(dialog.m_skew);
+  ShowSkew();
+  decoder.lowpass = static_cast<unsigned int>(dialog.m_lowpass);
+  decoder.highpass = static_cast<unsigned int>(dialog.m_highpass);
+  decoder.stoptone = dialog.m_stoptone;
   ActiveBypass = dialog.m_low;
   autoflg = dialog.m_auto_start;
 
-  settings.Write(keys::SSkew, skew);
-  settings.Write(keys::Lowpass, lowpass);
-  settings.Write(keys::Highpass, highpass);
-  settings.Write(keys::Wkstop, stoptone ? 1 : 0);
-  settings.Write(keys::Ioc, FromWx(ioc));
-  settings.Write(keys::Speed, FromWx(speed));
+  settings.Write(keys::SSkew, reception->demod.skew);
+  settings.Write(keys::Lowpass, dialog.m_lowpass);
+  settings.Write(keys::Highpass, dialog.m_highpass);
+  settings.Write(keys::Wkstop, decoder.stoptone ? 1 : 0);
+  settings.Write(keys::Ioc, decoder.ioc);
+  settings.Write(keys::Speed, decoder.speed);
 
   // A newly checked "Radio Interface" leads to the radio set-up once radio
   // control is part of the program; until then only switching it off is kept.

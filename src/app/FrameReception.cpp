@@ -1,64 +1,141 @@
-// Fax, telex and NAVTEX reception commands and the reception tick.
-//
-// Reception control is not wired into the frame yet: the commands are routed
-// here and their update handlers keep them disabled, so none of them can be
-// chosen until the reception engines take these handlers over.
+// Fax, telex and NAVTEX reception commands, their update handlers and the
+// reception tick: each forwards to reception control.
 
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include "app/FrameReceptionUi.h"
+#include "app/WxText.h"
 #include "app/corvoFrame.h"
+#include "app/dialogs/CSystat.h"
+#include "reception/CReception.h"
+#include "reception/Skew.h"
+#include "reception/StatusText.h"
 
-void corvoFrame::OnFaxReceivefax(wxCommandEvent&) {}
+// Runs a reception command; what it drew on the monitors goes to the screen
+// as it returns.
+void corvoFrame::Forward(void (CReception::*command)()) {
+  (reception.get()->*command)();
+  receptionUi->FinishDrawing();
+}
+
+void corvoFrame::OnFaxReceivefax(wxCommandEvent&) {
+  PrepareReception();
+  Forward(&CReception::OnFaxReceivefax);
+}
 void corvoFrame::OnUpdateFaxReceivefax(wxUpdateUIEvent& event) {
-  event.Enable(false);
+  event.Enable(!reception->AnyReception());
+  event.Check(reception->IsReceiving);
 }
-// Also run by the destructor to save a picture in progress.
-void corvoFrame::OnFaxStopreceiving(wxCommandEvent&) {}
+
+// Also run, through reception control's Shutdown, by the destructor.
+void corvoFrame::OnFaxStopreceiving(wxCommandEvent&) {
+  Forward(&CReception::OnFaxStopreceiving);
+}
 void corvoFrame::OnUpdateFaxStopreceiving(wxUpdateUIEvent& event) {
-  event.Enable(false);
+  event.Enable(reception->AnyReception());
 }
-void corvoFrame::OnSchedulerAutostart(wxCommandEvent&) {}
-void corvoFrame::OnUpdateSchedulerAutostart(wxUpdateUIEvent& event) {
-  event.Enable(false);
+
+void corvoFrame::OnSchedulerAutostart(wxCommandEvent&) {
+  PrepareReception();
+  Forward(&CReception::OnSchedulerAutostart);
 }
-void corvoFrame::OnSchedulerAutocontinuous(wxCommandEvent&) {}
+// Waiting for the next picture is always on offer.
+void corvoFrame::OnUpdateSchedulerAutostart(wxUpdateUIEvent&) {}
+
+void corvoFrame::OnSchedulerAutocontinuous(wxCommandEvent&) {
+  PrepareReception();
+  Forward(&CReception::OnSchedulerAutocontinuous);
+}
 void corvoFrame::OnUpdateSchedulerAutocontinuous(wxUpdateUIEvent& event) {
-  event.Enable(false);
+  event.Enable(!reception->IsReceiving);
+  event.Check(reception->IsReceiving);
 }
-void corvoFrame::OnFaxReceivestatus(wxCommandEvent&) {}
-void corvoFrame::OnPictureSkewleft(wxCommandEvent&) {}
-void corvoFrame::OnPictureSkewright(wxCommandEvent&) {}
-void corvoFrame::OnViewTuningscope(wxCommandEvent&) {}
+
+void corvoFrame::OnFaxReceivestatus(wxCommandEvent&) {
+  const StatusDialogTexts texts = StatusDialog(reception->StatusFlags(), reception->decoder.ioc);
+  CSystat dialog(this, wxID_ANY, "Status", wxPoint(150, 150));
+  dialog.m_connection = ToWx(texts.connection);
+  dialog.m_autostart = ToWx(texts.autostart);
+  dialog.m_timer = ToWx(texts.timer);
+  dialog.m_next_fax = ToWx(texts.nextFax);
+  dialog.m_bufsize = ToWx(texts.bufferSize);
+  dialog.ShowModal();
+}
+
+void corvoFrame::ShowSkew() {
+  if (Skewval) Skewval->ChangeValue(wxString::Format("%i", SkewDisplay(reception->demod.skew)));
+}
+void corvoFrame::OnPictureSkewleft(wxCommandEvent&) {
+  reception->OnPictureSkewleft();
+  ShowSkew();
+}
+void corvoFrame::OnPictureSkewright(wxCommandEvent&) {
+  reception->OnPictureSkewright();
+  ShowSkew();
+}
+
+void corvoFrame::OnViewTuningscope(wxCommandEvent&) {
+  Forward(&CReception::OnViewTuningscope);
+}
 void corvoFrame::OnUpdateViewTuningscope(wxUpdateUIEvent& event) {
-  event.Enable(false);
+  event.Enable(reception->AnyReception());
+  event.Check(reception->decoder.ScopeVisible);
 }
-void corvoFrame::OnConfigurationFilter(wxCommandEvent&) {}
+
+void corvoFrame::OnConfigurationFilter(wxCommandEvent&) {
+  reception->OnConfigurationFilter();
+}
 void corvoFrame::OnUpdateConfigurationFilter(wxUpdateUIEvent& event) {
-  event.Enable(false);
+  event.Check(reception->demod.bFilter);
 }
-void corvoFrame::OnToolsTelexdecoder(wxCommandEvent&) {}
+
+void corvoFrame::OnToolsTelexdecoder(wxCommandEvent&) {
+  PrepareReception();
+  Forward(&CReception::OnToolsTelexdecoder);
+}
 void corvoFrame::OnUpdateToolsTelexdecoder(wxUpdateUIEvent& event) {
-  event.Enable(false);
+  event.Check(reception->telex.IsReceivingTelex);
+  event.Enable(!reception->AnyReception());
 }
-void corvoFrame::OnToolsNavtexdecoder(wxCommandEvent&) {}
+
+void corvoFrame::OnToolsNavtexdecoder(wxCommandEvent&) {
+  PrepareReception();
+  Forward(&CReception::OnToolsNavtexdecoder);
+}
 void corvoFrame::OnUpdateToolsNavtexdecoder(wxUpdateUIEvent& event) {
-  event.Enable(false);
+  event.Check(reception->telex.IsReceivingNavtex);
+  event.Enable(!reception->AnyReception());
 }
-void corvoFrame::OnUnshiftNow(wxCommandEvent&) {}
+
+// The options of the Telex Window's tool strip work on telex only.
+void corvoFrame::OnUnshiftNow(wxCommandEvent&) {
+  if (reception->telex.IsReceivingTelex) reception->telex.OnUnshiftNow();
+}
 void corvoFrame::OnUpdateUnshiftNow(wxUpdateUIEvent& event) {
-  event.Enable(false);
+  event.Enable(reception->telex.IsReceivingTelex);
 }
-void corvoFrame::OnUnshiftOnSpace(wxCommandEvent&) {}
+void corvoFrame::OnUnshiftOnSpace(wxCommandEvent&) {
+  if (reception->telex.IsReceivingTelex) reception->telex.OnUnshiftOnSpace();
+}
 void corvoFrame::OnUpdateUnshiftOnSpace(wxUpdateUIEvent& event) {
-  event.Enable(false);
+  event.Enable(reception->telex.IsReceivingTelex);
+  event.Check(reception->telex.telex.fShiftOnSpace);
 }
-void corvoFrame::OnInvert(wxCommandEvent&) {}
+void corvoFrame::OnInvert(wxCommandEvent&) {
+  if (reception->telex.IsReceivingTelex) reception->telex.OnInvert();
+}
 void corvoFrame::OnUpdateInvert(wxUpdateUIEvent& event) {
-  event.Enable(false);
+  event.Enable(reception->telex.IsReceivingTelex);
+  event.Check(reception->telex.telex.fTTYInvert);
 }
+
 // The skew box only shows the value; typing in it changes nothing.
 void corvoFrame::OnUpdateSkewval(wxCommandEvent&) {}
+
 void corvoFrame::OnTimer1(wxUpdateUIEvent&) {
-  SetStatusBar();
+  Forward(&CReception::OnTimer1);
 }
+
+// The signal meter comes with radio control.
 void corvoFrame::OnTimer(wxTimerEvent&) {}

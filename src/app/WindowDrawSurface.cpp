@@ -11,9 +11,21 @@ WindowDrawSurface::WindowDrawSurface(wxWindow& window) : window_(window) {
   DefaultPenAndBrush();
 }
 
+WindowDrawSurface::~WindowDrawSurface() = default;
+
+void WindowDrawSurface::FinishDrawing() {
+  dc_.reset();
+}
+
+// A hidden monitor shows nothing, so there is nothing to draw; the engines
+// draw all the same and need not know.
 void WindowDrawSurface::Draw(const std::function<void(wxDC&)>& draw) {
-  wxClientDC dc(&window_);
-  draw(dc);
+  if (!window_.IsShownOnScreen()) {
+    dc_.reset();
+    return;
+  }
+  if (!dc_) dc_ = std::make_unique<wxClientDC>(&window_);
+  draw(*dc_);
 }
 
 void WindowDrawSurface::ClientSize(int& width, int& height) const {
@@ -21,6 +33,7 @@ void WindowDrawSurface::ClientSize(int& width, int& height) const {
 }
 
 void WindowDrawSurface::SetClientSize(int width, int height) {
+  dc_.reset();
   window_.SetClientSize(width, height);
 }
 

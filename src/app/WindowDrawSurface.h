@@ -5,16 +5,25 @@
 #include <wx/pen.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "common/Drawing.h"
 
+class wxClientDC;
 class wxDC;
 class wxWindow;
 
+// One device context serves all the drawing until FinishDrawing(): creating
+// one per primitive costs many times the primitive, and the engines draw
+// line by line. Call FinishDrawing() before control returns to the event
+// loop; hiding, showing or resizing the window also ends the drawing.
 class WindowDrawSurface : public IDrawSurface {
  public:
   explicit WindowDrawSurface(wxWindow& window);
+  ~WindowDrawSurface() override;
+
+  void FinishDrawing();
 
   void ClientSize(int& width, int& height) const override;
   void SetClientSize(int width, int height) override;
@@ -32,6 +41,7 @@ class WindowDrawSurface : public IDrawSurface {
 
  private:
   wxWindow& window_;
+  std::unique_ptr<wxClientDC> dc_;
   wxPen pen_;
   wxBrush brush_;
   std::vector<uint8_t> strip_;  // scaled rows, reused between calls

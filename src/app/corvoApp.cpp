@@ -131,6 +131,13 @@ bool corvoApp::OnInit() {
   if (startDocument.length() <= 2) startDocument = DefDir + "workfile.dib";
   m_mainFrame->Move(10, 10);
   m_docManager->CreateDocument(Path.empty() ? startDocument : Path, wxDOC_SILENT);
+  // Armed once start-up has finished, the way the user would arm it.
+  if (commandLine.autostart)
+    m_mainFrame->CallAfter([frame = m_mainFrame] {
+      wxCommandEvent arm(wxEVT_MENU, ID_AUTOSTART);
+      arm.SetEventObject(frame);
+      frame->GetEventHandler()->ProcessEvent(arm);
+    });
   return true;
 }
 
@@ -156,7 +163,9 @@ int corvoApp::OnExit() {
 }
 
 CaptureConfig corvoApp::CaptureConfiguration() const {
-  return MakeCaptureConfig(*config, commandLine.audioFile);
+  CaptureConfig capture = MakeCaptureConfig(*config, commandLine.audioFile);
+  capture.blockPeriodMs = ScaledMs(capture.blockPeriodMs);
+  return capture;
 }
 
 // A file that cannot be copied only means no help book, splash or icon,

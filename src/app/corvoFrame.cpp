@@ -5,12 +5,16 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "app/CaptureSelection.h"
 #include "app/CommandLine.h"
 #include "app/FileSettings.h"
+#include "app/FrameReceptionUi.h"
 #include "app/Ids.h"
 #include "app/Ticker.h"
+#include "app/WxText.h"
 #include "app/corvoApp.h"
 #include "common/SettingsKeys.h"
+#include "reception/CReception.h"
 
 wxIMPLEMENT_CLASS(corvoFrame, wxDocMDIParentFrame);
 
@@ -87,13 +91,10 @@ wxBEGIN_EVENT_TABLE(corvoFrame, wxDocMDIParentFrame)
 
   EVT_MENU(ID_AUDIOSOURCE, corvoFrame::OnConfigureAudioSource)
 
-  // Reception commands without an update handler of their own, and the
-  // picture, printing, radio type and database commands: disabled until
-  // their work is wired in. Document and view handlers come first in the
-  // routing, so they take over as soon as they exist.
-  EVT_UPDATE_UI(ID_STATUS, corvoFrame::OnUpdateNotYetAvailable)
-  EVT_UPDATE_UI(ID_SKEWLEFT, corvoFrame::OnUpdateNotYetAvailable)
-  EVT_UPDATE_UI(ID_SKEWRIGHT, corvoFrame::OnUpdateNotYetAvailable)
+  // The picture, printing, radio type and database commands: disabled until
+  // their work is wired in, and the picture commands while no picture is
+  // open. Document and view handlers come first in the routing, so they
+  // take over as soon as they exist.
   EVT_UPDATE_UI(ID_DATABASE, corvoFrame::OnUpdateNotYetAvailable)
   EVT_UPDATE_UI(ID_RADIO, corvoFrame::OnUpdateNotYetAvailable)
   EVT_UPDATE_UI(wxID_PRINT_SETUP, corvoFrame::OnUpdateNotYetAvailable)
@@ -121,7 +122,8 @@ wxEND_EVENT_TABLE();
 
 corvoFrame::corvoFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
                        const wxPoint& pos, const wxSize& size, long style)
-    : wxDocMDIParentFrame(manager, parent, id, title, pos, size, style, "myFrame") {
+    : wxDocMDIParentFrame(manager, parent, id, title, pos, size, style, "myFrame"),
+      notifier([]() -> INotifier& { return wxGetApp().Notifier(); }) {
   m_help = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, this);
   OSString = wxGetOsDescription();
   wxGetOsVersion(&OSMajor, &OSMinor);
@@ -136,9 +138,7 @@ corvoFrame::corvoFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
   ISettings& settings = *wxGetApp().config;
   RadioActive = settings.Read(keys::RadioPresent) != "NO";
   bRadio = settings.Read(keys::RadioType) != "NONE";
-  bFilter = settings.Read(keys::FILTER) != "FALSE";
   CreateMonitorWindows();
-  skew = static_cast<int>(settings.ReadLong(keys::SSkew));
   Frfft->SetHelpText("This Tuning scope breaks up the sound into it's component frequencies. ");
   scope->SetHelpText(
       "The Tuning scope combines a graphic tuning display of reception quality with a blank page "
@@ -148,36 +148,47 @@ corvoFrame::corvoFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
   tlxwin->SetHelpText(
       "The Telex monitor allows you to see the incoming Telex and adjust the tuning parameters via "
       "the toolbar.");
-  ReadReceptionSettings();
-  NewStartTime = wxDateTime::Now();
-  FaxX = 1280;
-  FaxY = smallx == 1 ? 2400 : 4800;
+  const std::string bypass = settings.Read(keys::Bypass);
+  ActiveBypass = !bypass.empty() && bypass[0] != '0';
   bFirstTimeIn = true;
+  CreateReception();
   SetStatusBar();
 }
 
-void corvoFrame::ReadReceptionSettings() {
-  const ISettings& settings = *wxGetApp().config;
-  lowpass = static_cast<int>(settings.ReadLong(keys::Lowpass));
-  highpass = static_cast<int>(settings.ReadLong(keys::Highpass));
-  smallx = static_cast<int>(settings.ReadLong(keys::Smallx));
-  stoptone = settings.ReadLong(keys::Wkstop) != 0;
-  ioc = settings.Read(keys::Ioc);
-  speed = settings.Read(keys::Speed);
-  Bandwidth = settings.Read(keys::Bandwidth);
-  const std::string bypass = settings.Read(keys::Bypass);
-  ActiveBypass = !bypass.empty() && bypass[0] != '0';
-  modulation = settings.Read(keys::Modulation);
-  StrictAutostart = settings.Read(keys::StrictAutostart) == "TRUE";
-  ridID = settings.Read(keys::RadioType);
+// Reception control reads its settings (the pixel clock, the filter, the
+// index, speed, pass band and stop tone ...) as it is created.
+void corvoFrame::CreateReception() {
+  receptionUi = std::make_unique<FrameReceptionUi>(*this);
+  reception = std::make_unique<CReception>(*wxGetApp().config, notifier, clock, *receptionUi);
+  reception->decoder.scope = &receptionUi->Scope();
+  PrepareReception();
+}
+
+void corvoFrame::PrepareReception() {
+  const CaptureConfig capture = wxGetApp().CaptureConfiguration();
+  if (!SameCapture(capture, reception->sc.Config())) reception->sc.Configure(capture);
+  std::string folder = PathFromWx(wxGetApp().DefDir);
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  reception->DefDir = folder;
+}
+
+void corvoFrame::SetStatusBar() {
+  reception->SetStatusBar();
+}
+
+void corvoFrame::SetBandwidth(const std::string& bandwidth) {
+  reception->decoder.Bandwidth = bandwidth;
+  receptionUi->SetStatusField(1, bandwidth);
 }
 
 corvoFrame::~corvoFrame() {
-  // Closing the receiver comes with radio control.
-  bExit = true;
-  tk->Stop();
-  wxCommandEvent stop(wxEVT_MENU, ID_STOP);
-  OnFaxStopreceiving(stop);
+  // Closing the receiver comes with radio control. A reception in progress
+  // ends here and is saved; nothing is opened any more.
+  receptionUi->Closing();
+  reception->Shutdown();
+  reception->decoder.scope = nullptr;
+  reception.reset();
+  receptionUi.reset();
   delete tk;
   tk = nullptr;
   for (wxFrame** monitor : {&Frfft, &scope, &tlxwin}) {

@@ -1,23 +1,26 @@
 #pragma once
-// The receiver's main frame: owner of the reception state, the monitor
+// The receiver's main frame: owner of reception control, the monitor
 // windows ("Frequency", "Tuning Scope", "Telex Window"), the status bar and
 // the toolbar. Its handlers stay thin and live in files by topic:
 //   corvoFrame.cpp        construction, shutdown, command routing
 //   FrameWindow.cpp       status bar, toolbar, monitor windows, move/size, help, drop
-//   FrameStatus.cpp       the status bar fields of reception
 //   FrameConfigure.cpp    reception properties, audio source
 //   FrameCanvas.cpp       picture windows
 //   FrameReception.cpp    fax, telex and NAVTEX reception commands and the tick
 //   FrameRadio.cpp        receiver control commands
 //   FrameAutomation.cpp   timetable and database commands
 
-#include <wx/datetime.h>
 #include <wx/docmdi.h>
-#include <wx/image.h>
 
 #include <memory>
+#include <string>
 
+#include "app/Notifiers.h"
+#include "common/Clock.h"
+
+class CReception;
 class FileSettings;
+class FrameReceptionUi;
 class MyCanvas;
 class Ticker;
 class wxHtmlHelpController;
@@ -36,6 +39,9 @@ class corvoFrame : public wxDocMDIParentFrame {
   MyCanvas* CreateCanvas(wxView* view, wxMDIChildFrame* child);
   void RecreateToolbar();
   void SetStatusBar();
+  // The picture documents' photo and chart reception: status bar field 1
+  // shows the choice; the settings keep what was read at start.
+  void SetBandwidth(const std::string& bandwidth);
   void Drop(const wxString& name);
 
   wxHtmlHelpController* GetAdvancedHtmlHelpController() { return m_help; }
@@ -50,7 +56,6 @@ class corvoFrame : public wxDocMDIParentFrame {
   wxFrame* tlxwin = nullptr;
   wxTextCtrl* tctrl = nullptr;
   wxTextCtrl* Skewval = nullptr;
-  wxImage m_hDIB;
   // The receiver controller's own handle on "NIMBUSRX".
   std::unique_ptr<FileSettings> radioProfile;
 
@@ -58,65 +63,40 @@ class corvoFrame : public wxDocMDIParentFrame {
   int OSMajor = 0;
   int OSMinor = 0;
 
-  // Reception state.
-  bool IsReceiving = false;
-  bool IsReceivingTelex = false;
-  bool IsReceivingNavtex = false;
-  bool StartToneDetected = false;
-  bool AutoStartEngaged = false;
-  bool AutoStartReceiving = false;
-  int PixelGeometry = 0;
-  wxString sioc = "NULL";
-  bool TimerActive = false;
-  bool TimerCapture = false;
-  bool NewTimerActive = false;
-  bool ContRec = false;
+  // Reception: the capture, the decoders and the reception state live in
+  // reception control; the frame forwards its commands to it.
+  SystemClock clock;
+  ForwardingNotifier notifier;
+  std::unique_ptr<FrameReceptionUi> receptionUi;
+  std::unique_ptr<CReception> reception;
+
+  // The frame's own state.
   int NewTimerSequence = 0;
-  int ContDur = 0;
   wxString NextFax;
   bool offenflg = false;
   int Palette_no = 0;
-  wxString modulation = "FM";
-  int FaxX = 1280;
-  int FaxY = 2400;
-  int fudge = 0;
   bool bFirstTimeIn = true;
   bool First = true;
-  unsigned char* p_HoldFax = nullptr;
-  bool storescan = true;
-  bool stoptone = true;
-  bool WritePixel = false;
-  bool ishigh = true;
-  bool ScopeVisible = true;
-  bool autoflg = true;
+  bool autoflg = true;  // "AutoSchedule on at Startup", until the program ends
   bool RecyclePending = false;
-  bool bExit = false;
   wxString Modem = "Halyard";
-  int midpt = 40;
   bool RadioOn = false;
-  wxDateTime NewStartTime;
-
-  // From the settings.
   bool RadioActive = false;
   bool bRadio = false;
-  bool bFilter = false;
-  wxString ridID;
-  int skew = 8672620;
-  int lowpass = 500;
-  int highpass = 30;
-  int smallx = 1;
-  wxString ioc = "576";
-  wxString speed = "120";
-  wxString Bandwidth = "PHOTO";
-  bool ActiveBypass = false;
-  bool StrictAutostart = true;
+  bool ActiveBypass = false;  // "Low Frequency Mode", until the program ends
 
  private:
   void CreateStatusFields();
   void AcceptDroppedFiles();
   void LoadFrameIcon();
   void CreateMonitorWindows();
-  void ReadReceptionSettings();
+  void CreateReception();
+  // Before a reception starts: the capture source of this run (a recording
+  // goes on where it stopped while the source stays the same) and the
+  // working folder.
+  void PrepareReception();
+  void ShowSkew();
+  void Forward(void (CReception::*command)());
 
   // Window events.
   void OnMove(wxMoveEvent& event);

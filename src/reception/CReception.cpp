@@ -3,7 +3,6 @@
 #include "common/SettingsKeys.h"
 #include "reception/SignalMeter.h"
 #include "reception/Skew.h"
-#include "reception/StatusText.h"
 
 CReception::CReception(ISettings& settings, INotifier& notifier, const IClock& clock,
                        IReceptionUi& ui)
@@ -48,7 +47,7 @@ void CReception::SetSpeed(const std::string& speed) {
   demod.speed = speed;
 }
 
-void CReception::SetStatusBar() {
+ReceptionFlags CReception::StatusFlags() const {
   ReceptionFlags f;
   f.IsReceiving = IsReceiving;
   f.AutoStartEngaged = decoder.AutoStartEngaged;
@@ -58,9 +57,13 @@ void CReception::SetStatusBar() {
   f.ContRec = ContRec;
   f.NewStartTime = NewStartTime;
   f.now = clock_.Now();
+  return f;
+}
+
+void CReception::SetStatusBar() {
   ui_.SetStatusField(1, decoder.Bandwidth);
   ui_.SetStatusField(2, IsReceiving ? "Connected" : "IDLE");
-  ui_.SetStatusField(3, ReceptionStateText(f));
+  ui_.SetStatusField(3, ReceptionStateText(StatusFlags()));
   ui_.SetStatusField(4, decoder.ioc);
   ui_.SetStatusField(5, decoder.speed);
   ui_.SetStatusField(6, RadioType == "NONE" ? "Manual Tuning" : RadioType);

@@ -18,6 +18,7 @@
 #include "fax/CLineDecoder.h"
 #include "fax/SpectrumSink.h"
 #include "reception/ReceptionUi.h"
+#include "reception/StatusText.h"
 #include "telex/TelexReceiver.h"
 
 class CReception {
@@ -65,6 +66,8 @@ class CReception {
 
   void TerminateReception();
   void SetStatusBar();
+  // What the status bar and the status dialog describe.
+  ReceptionFlags StatusFlags() const;
 
   bool AnyReception() const { return IsReceiving || telex.IsReceivingTelex || telex.IsReceivingNavtex; }
   // The properties dialog changes these between receptions.

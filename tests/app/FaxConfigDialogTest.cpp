@@ -9,6 +9,7 @@
 #include "app/corvoFrame.h"
 #include "app/dialogs/CFaxConfig.h"
 #include "common/SettingsKeys.h"
+#include "reception/CReception.h"
 
 namespace {
 
@@ -36,13 +37,13 @@ class Configure : public ::testing::Test {
   }
   void TearDown() override { RestoreDefaults(); }
   void RestoreDefaults() {
-    corvoFrame& f = *App().GetMainFrame();
-    f.skew = 8672620;
-    f.lowpass = 500;
-    f.highpass = 30;
-    f.ioc = "576";
-    f.speed = "120";
-    f.stoptone = true;
+    CReception& r = Reception();
+    r.demod.skew = 8672620;
+    r.decoder.lowpass = 500;
+    r.decoder.highpass = 30;
+    r.decoder.ioc = "576";
+    r.SetSpeed("120");
+    r.decoder.stoptone = true;
     for (const SettingKey& key : {keys::SSkew, keys::Lowpass, keys::Highpass, keys::Wkstop,
                                   keys::Ioc, keys::Speed, keys::RadioPresent})
       Settings().Write(key, key.fallback);
@@ -52,6 +53,7 @@ class Configure : public ::testing::Test {
     App().GetMainFrame()->GetEventHandler()->ProcessEvent(open);
   }
   ISettings& Settings() { return *App().config; }
+  static CReception& Reception() { return *App().GetMainFrame()->reception; }
 };
 
 }  // namespace
@@ -138,7 +140,7 @@ TEST_F(Configure, AnEmptySkewIsStoredAsTheLowestPixelClock) {
   EXPECT_EQ(driver.runs, 1);
   EXPECT_TRUE(Messages().messages.empty());
   EXPECT_EQ(Settings().Read(keys::SSkew), "8670060");
-  EXPECT_EQ(App().GetMainFrame()->skew, 8670060);
+  EXPECT_EQ(Reception().demod.skew, 8670060);
   EXPECT_EQ(App().GetMainFrame()->GetSkew()->GetValue(), "0");
   EXPECT_EQ(Settings().Read(keys::Lowpass), "500");
   EXPECT_EQ(Settings().Read(keys::Highpass), "30");
@@ -169,8 +171,10 @@ TEST_F(Configure, AnInvalidBoxKeepsTheDialogOpenUntilCorrected) {
   EXPECT_EQ(Settings().Read(keys::Lowpass), "1200");
   EXPECT_EQ(Settings().Read(keys::Highpass), "40");
   EXPECT_EQ(Settings().Read(keys::Speed), "240");
-  EXPECT_EQ(App().GetMainFrame()->lowpass, 1200);
-  EXPECT_EQ(App().GetMainFrame()->speed, "240");
+  EXPECT_EQ(Reception().decoder.lowpass, 1200u);
+  EXPECT_EQ(Reception().decoder.highpass, 40u);
+  EXPECT_EQ(Reception().decoder.speed, "240");
+  EXPECT_EQ(Reception().demod.speed, "240");
 }
 
 TEST_F(Configure, CancelChangesNothing) {
@@ -183,8 +187,8 @@ TEST_F(Configure, CancelChangesNothing) {
   });
   OpenProperties();
   EXPECT_EQ(Settings().Read(keys::SSkew), "8672620");
-  EXPECT_EQ(App().GetMainFrame()->skew, 8672620);
-  EXPECT_TRUE(App().GetMainFrame()->stoptone);
+  EXPECT_EQ(Reception().demod.skew, 8672620);
+  EXPECT_TRUE(Reception().decoder.stoptone);
 }
 
 TEST_F(Configure, StopToneOffAndRadioOffAreWritten) {
@@ -199,11 +203,11 @@ TEST_F(Configure, StopToneOffAndRadioOffAreWritten) {
   OpenProperties();
   EXPECT_EQ(Settings().Read(keys::RadioPresent), "NO");
   EXPECT_EQ(Settings().Read(keys::Wkstop), "0");
-  EXPECT_FALSE(App().GetMainFrame()->stoptone);
+  EXPECT_FALSE(Reception().decoder.stoptone);
 }
 
 TEST_F(Configure, AnIndexNotAmongTheChoicesIsStoredEmpty) {
-  App().GetMainFrame()->ioc = "AUT";
+  Reception().decoder.ioc = "AUT";
   WhenModal<CFaxConfig> driver([](CFaxConfig& d) {
     EXPECT_EQ(d.m_ioc->GetSelection(), wxNOT_FOUND);
     ClickButton(d, wxID_OK);

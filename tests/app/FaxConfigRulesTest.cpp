@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/dialogs/FaxConfigRules.h"
+#include "reception/Skew.h"
 
 TEST(FaxConfigRules, NumberBoxesTakeAnOptionalSignThenDigitsOnly) {
   struct Case {
@@ -52,13 +53,13 @@ TEST(FaxConfigRules, AnEmptyBoxIsZero) {
 }
 
 TEST(FaxConfigRules, SkewShowsAsStepsOfTwentyTruncatedTowardZero) {
-  EXPECT_EQ(SkewToBox(8672620), 128);
-  EXPECT_EQ(SkewToBox(8670060), 0);
-  EXPECT_EQ(SkewToBox(8675180), 256);
-  EXPECT_EQ(SkewToBox(8670079), 0);
-  EXPECT_EQ(SkewToBox(8670059), 0);   // -1 / 20 truncates to 0, not -1
-  EXPECT_EQ(SkewToBox(8670039), -1);  // -21 / 20
-  EXPECT_EQ(SkewFromBox(0), 8670060);
-  EXPECT_EQ(SkewFromBox(128), 8672620);
-  EXPECT_EQ(SkewFromBox(255), 8675160);
+  EXPECT_EQ(SkewDisplay(8672620), 128);
+  EXPECT_EQ(SkewDisplay(8670060), 0);
+  EXPECT_EQ(SkewDisplay(8675180), 256);
+  EXPECT_EQ(SkewDisplay(8670079), 0);
+  EXPECT_EQ(SkewDisplay(8670059), 0);   // -1 / 20 truncates to 0, not -1
+  EXPECT_EQ(SkewDisplay(8670039), -1);  // -21 / 20
+  EXPECT_EQ(SkewFromDisplay(0), 8670060);
+  EXPECT_EQ(SkewFromDisplay(128), 8672620);
+  EXPECT_EQ(SkewFromDisplay(255), 8675160);
 }

@@ -8,11 +8,13 @@
 #include <functional>
 
 #include "GuiSupport.h"
+#include "app/FrameReceptionUi.h"
 #include "app/Ids.h"
 #include "app/WxText.h"
 #include "app/corvoApp.h"
 #include "app/corvoFrame.h"
 #include "common/SettingsKeys.h"
+#include "reception/CReception.h"
 
 namespace {
 
@@ -81,66 +83,77 @@ TEST(MainFrame, SevenStatusFields) {
 
 TEST(MainFrame, TheStatusBarFollowsTheReceptionState) {
   corvoFrame& f = Frame();
+  CReception& r = *f.reception;
+  auto idle = [&r] {
+    r.IsReceiving = r.ContRec = r.TimerActive = false;
+    r.decoder.AutoStartEngaged = r.decoder.AutoStartReceiving = r.decoder.NewTimerActive = false;
+  };
   struct Case {
-    std::function<void(corvoFrame&)> state;
+    std::function<void(CReception&)> state;
     const char* connection;
     const char* automation;
   } cases[] = {
-      {[](corvoFrame&) {}, "IDLE", "Idle"},
-      {[](corvoFrame& g) { g.IsReceiving = true; }, "Connected", "Receiving"},
-      {[](corvoFrame& g) { g.IsReceiving = g.AutoStartEngaged = true; }, "Connected", "Waiting"},
-      {[](corvoFrame& g) { g.IsReceiving = g.AutoStartEngaged = g.AutoStartReceiving = true; },
+      {[](CReception&) {}, "IDLE", "Idle"},
+      {[](CReception& g) { g.IsReceiving = true; }, "Connected", "Receiving"},
+      {[](CReception& g) { g.IsReceiving = g.decoder.AutoStartEngaged = true; }, "Connected",
+       "Waiting"},
+      {[](CReception& g) {
+         g.IsReceiving = g.decoder.AutoStartEngaged = g.decoder.AutoStartReceiving = true;
+       },
        "Connected", "AutoStarted"},
-      {[](corvoFrame& g) { g.ContRec = g.TimerActive = true; }, "IDLE", "AutoContinous"},
-      {[](corvoFrame& g) {
-         g.TimerActive = g.NewTimerActive = true;
-         g.NewStartTime = wxDateTime(17, wxDateTime::May, 2011, 14, 5, 9);
+      {[](CReception& g) { g.ContRec = g.TimerActive = true; }, "IDLE", "AutoContinous"},
+      {[](CReception& g) {
+         g.TimerActive = g.decoder.NewTimerActive = true;
+         g.NewStartTime = wxDateTime(17, wxDateTime::May, 2011, 14, 5, 9).GetTicks();
        },
        "IDLE", "14:5:9"},
-      {[](corvoFrame& g) {
-         g.TimerActive = g.NewTimerActive = true;
-         g.NewStartTime = wxDateTime(1, wxDateTime::Jan, 1999, 0, 0, 0);
+      {[](CReception& g) {
+         g.TimerActive = g.decoder.NewTimerActive = true;
+         g.NewStartTime = wxDateTime(1, wxDateTime::Jan, 1999, 0, 0, 0).GetTicks();
        },
        "IDLE", "LastFax"},
   };
   for (const Case& c : cases) {
-    f.IsReceiving = f.AutoStartEngaged = f.AutoStartReceiving = f.ContRec = false;
-    f.TimerActive = f.NewTimerActive = false;
-    c.state(f);
+    idle();
+    c.state(r);
     f.SetStatusBar();
     EXPECT_EQ(f.GetStatusBar()->GetStatusText(2), c.connection) << c.automation;
     EXPECT_EQ(f.GetStatusBar()->GetStatusText(3), c.automation);
   }
-  f.IsReceiving = f.AutoStartEngaged = f.AutoStartReceiving = f.ContRec = false;
-  f.TimerActive = f.NewTimerActive = false;
-  f.ridID = "IC-PCR1000";
-  f.Bandwidth = "CHART";
+  idle();
+  r.RadioType = "IC-PCR1000";
+  r.decoder.Bandwidth = "CHART";
   f.SetStatusBar();
   EXPECT_EQ(f.GetStatusBar()->GetStatusText(6), "IC-PCR1000");
   EXPECT_EQ(f.GetStatusBar()->GetStatusText(1), "CHART");
-  f.ridID = "NONE";
-  f.Bandwidth = "PHOTO";
+  r.RadioType = "NONE";
+  r.decoder.Bandwidth = "PHOTO";
   f.SetStatusBar();
 }
 
 TEST(MainFrame, ReceptionSettingsAreReadAtStart) {
-  EXPECT_EQ(Frame().skew, 8672620);
-  EXPECT_EQ(Frame().lowpass, 500);
-  EXPECT_EQ(Frame().highpass, 30);
-  EXPECT_TRUE(Frame().stoptone);
-  EXPECT_EQ(Frame().ioc, "576");
-  EXPECT_EQ(Frame().speed, "120");
-  EXPECT_EQ(Frame().Bandwidth, "PHOTO");
+  const CReception& r = *Frame().reception;
+  EXPECT_EQ(r.demod.skew, 8672620);
+  EXPECT_EQ(r.decoder.lowpass, 500u);
+  EXPECT_EQ(r.decoder.highpass, 30u);
+  EXPECT_TRUE(r.decoder.stoptone);
+  EXPECT_EQ(r.decoder.ioc, "576");
+  EXPECT_EQ(r.decoder.speed, "120");
+  EXPECT_EQ(r.demod.speed, "120");
+  EXPECT_EQ(r.decoder.Bandwidth, "PHOTO");
   EXPECT_FALSE(Frame().ActiveBypass);
-  EXPECT_EQ(Frame().modulation, "FM");
-  EXPECT_TRUE(Frame().StrictAutostart);
-  EXPECT_EQ(Frame().FaxX, 1280);
-  EXPECT_EQ(Frame().FaxY, 2400);
+  EXPECT_EQ(r.decoder.modulation, "FM");
+  EXPECT_TRUE(r.decoder.StrictAutostart);
+  EXPECT_EQ(r.decoder.FaxY, 2400);
   EXPECT_FALSE(Frame().RadioActive);
-  EXPECT_FALSE(Frame().bFilter);
-  EXPECT_EQ(Frame().sioc, "NULL");
+  EXPECT_FALSE(r.demod.bFilter);
+  EXPECT_EQ(r.decoder.sioc, "NULL");
   EXPECT_EQ(Frame().Modem, "Halyard");
-  EXPECT_EQ(Frame().midpt, 40);
+  EXPECT_EQ(r.telex.trace.midpt, 40u);
+  EXPECT_TRUE(r.decoder.ScopeVisible);
+  EXPECT_EQ(r.DefDir, TestHome() + "/nimbusrx/");
+  // The fax preview draws on the "Tuning Scope".
+  EXPECT_EQ(r.decoder.scope, &Frame().receptionUi->Scope());
 }
 
 TEST(MainFrame, TheThreeHiddenMonitorWindows) {
@@ -222,25 +235,23 @@ TEST(MainFrame, AClosedToolBoxIsRebuiltByItsCommand) {
   EXPECT_NE(App().m_statboxCustom, nullptr);
 }
 
+// Picture commands need a picture; none is open here.
 TEST(MainFrame, CommandsWhoseWorkIsMissingAreDisabled) {
-  const int pending[] = {ID_RECIEVE,        ID_NAVTEX,    ID_TELEX,         ID_STOP,
-                         ID_STATUS,         ID_AUTOSTART, ID_AUTOCONTINOUS, ID_SKEWLEFT,
-                         ID_SKEWRIGHT,      ID_FILTER,    ID_TUNINGSCOPE,   ID_UNSHIFTNOW,
-                         ID_UNSHIFTONSPACE, ID_INVERT,    ID_SETRADIO,      ID_UP1K,
-                         ID_DOWN1K,         ID_UP100,     ID_DOWN100,       ID_VOLUP,
-                         ID_VOLDOWN,        ID_POWER,     ID_ATTEN,         ID_RADIO,
-                         wxID_PRINT,        wxID_PREVIEW, wxID_PRINT_SETUP, ID_AUTOSCHEDULE,
-                         ID_DATABASE,       ID_UNDO,      ID_ROTRIGHT,      ID_ROTLEFT,
-                         ID_FLIP,           ID_TRIMEDGE,  ID_FIXBREAK,      ID_TRIMEND,
-                         ID_DEFLEFT,        ID_ZOOMIN,    ID_ZOOMOUT,       ID_NORMAL,
-                         ID_COLOUR,         ID_CLEAN,     ID_GLOBALHIST,    ID_DELETE,
-                         ID_WORKINGFOLDER,  wxID_COPY,    ID_NARROW,        ID_WIDE};
+  const int pending[] = {
+      ID_SETRADIO,      ID_UP1K,         ID_DOWN1K,   ID_UP100,   ID_DOWN100,    ID_VOLUP,
+      ID_VOLDOWN,       ID_POWER,        ID_ATTEN,    ID_RADIO,   wxID_PRINT,    wxID_PREVIEW,
+      wxID_PRINT_SETUP, ID_AUTOSCHEDULE, ID_DATABASE, ID_UNDO,    ID_ROTRIGHT,   ID_ROTLEFT,
+      ID_FLIP,          ID_TRIMEDGE,     ID_FIXBREAK, ID_TRIMEND, ID_DEFLEFT,    ID_ZOOMIN,
+      ID_ZOOMOUT,       ID_NORMAL,       ID_COLOUR,   ID_CLEAN,   ID_GLOBALHIST, ID_DELETE,
+      ID_WORKINGFOLDER, wxID_COPY,       ID_NARROW,   ID_WIDE};
   for (int id : pending) EXPECT_EQ(UpdateOf(id), Update::Disabled) << id;
 }
 
 TEST(MainFrame, WorkingCommandsStayAvailable) {
   for (int id : std::initializer_list<int>{ID_PROPERTIES, ID_AUDIOSOURCE, wxID_EXIT,
-                                           wxID_HELP_CONTENTS, ID_INDEX})
+                                           wxID_HELP_CONTENTS, ID_INDEX, ID_RECIEVE, ID_TELEX,
+                                           ID_NAVTEX, ID_AUTOSTART, ID_AUTOCONTINOUS, ID_STATUS,
+                                           ID_SKEWLEFT, ID_SKEWRIGHT, ID_FILTER})
     EXPECT_NE(UpdateOf(id), Update::Disabled) << id;
   EXPECT_EQ(UpdateOf(wxID_OPEN), Update::Enabled);
 }

@@ -7,6 +7,7 @@
 #include "GuiSupport.h"
 #include "TempFolder.h"
 #include "app/Ids.h"
+#include "app/WxText.h"
 #include "app/corvoApp.h"
 #include "app/corvoFrame.h"
 #include "app/picture/MyCanvas.h"
@@ -188,5 +189,23 @@ TEST_F(PictureDocument, TextFilesOpenInATelexViewer) {
   ASSERT_NE(view->textsw, nullptr);
   EXPECT_NE(view->textsw->GetValue().Find("GALE WARNING"), wxNOT_FOUND);
   EXPECT_EQ(view->textsw->GetName(), "text");
+  EXPECT_EQ(view->frame->GetTitle(), "Telex Viewer");
   EXPECT_FALSE(doc->IsModified());
+}
+
+// Received texts hold control bytes and bytes from 128 up (NAVTEX control
+// codes, the bell): they open, and saving writes them back unchanged.
+TEST_F(PictureDocument, TextKeepsEveryByteFromOpeningToSaving) {
+  std::string bytes = "ZCZC EA01\r\nGALE\a|#*\r\xfb\xfd\xfe\x0b\r\n";
+  for (int c = 1; c < 256; ++c) bytes += static_cast<char>(c);
+  folder.Write("received.TXT", bytes);
+  auto* doc = wxDynamicCast(Open(folder / "received.TXT"), corvotlxDoc);
+  ASSERT_NE(doc, nullptr);
+  auto* view = wxDynamicCast(doc->GetFirstView(), corvotlxView);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->frame->GetTitle(), "Telex Viewer");
+  EXPECT_EQ(view->textsw->GetValue(), ToWx(bytes));
+  EXPECT_FALSE(doc->IsModified());
+  ASSERT_TRUE(doc->OnSaveDocument(wxString::FromUTF8(folder / "again.txt")));
+  EXPECT_EQ(folder.Read("again.txt"), bytes);
 }

@@ -155,15 +155,18 @@ TEST(ToolBars, TheTelexStrip) {
   ExpectTools(bar, kTelex);
 }
 
-TEST(ToolBars, ToolsWhoseWorkIsMissingAreGreyedOut) {
+TEST(ToolBars, ToolsFollowTheirUpdateHandlers) {
   wxToolBar* main = App().GetMainFrame()->GetToolBar();
   main->UpdateWindowUI();
   EXPECT_TRUE(main->GetToolEnabled(wxID_OPEN));
   EXPECT_TRUE(main->GetToolEnabled(ID_TOOLBOX));
-  for (int id : std::initializer_list<int>{ID_RECIEVE, ID_NAVTEX, ID_TELEX, ID_STOP, ID_SKEWLEFT,
-                                           ID_FILTER, ID_NARROW, ID_STATUS, ID_AUTOSTART,
-                                           ID_AUTOSCHEDULE, wxID_COPY, ID_UNDO})
+  for (int id : std::initializer_list<int>{ID_NARROW, ID_AUTOSCHEDULE, wxID_COPY, ID_UNDO})
     EXPECT_FALSE(main->GetToolEnabled(id)) << id;
+  // Reception: everything but stopping while nothing is received.
+  for (int id : std::initializer_list<int>{ID_RECIEVE, ID_NAVTEX, ID_TELEX, ID_SKEWLEFT, ID_FILTER,
+                                           ID_STATUS, ID_AUTOSTART})
+    EXPECT_TRUE(main->GetToolEnabled(id)) << id;
+  EXPECT_FALSE(main->GetToolEnabled(ID_STOP));
 
   // The toolbox is a window of its own; its tools are routed to the frame.
   wxToolBar* box = App().ToolBox->GetToolBar();

@@ -13,15 +13,5 @@ std::optional<long> ParseDialogNumber(std::string_view text);
 // number in range.
 bool CheckNumberBox(std::string_view text, long low, long high, int& value);
 
-// The pixel clock is shown as steps of 20 above 8670060 (8672620 shows as 128).
-inline constexpr long kSkewBase = 8670060;
-inline constexpr long kSkewStep = 20;
-inline int SkewToBox(long skew) {
-  return static_cast<int>((skew - kSkewBase) / kSkewStep);
-}
-inline long SkewFromBox(int box) {
-  return box * kSkewStep + kSkewBase;
-}
-
 inline constexpr long kPassLimit = 1200;  // "Low P" and "High P": 0 ... 1200
 inline constexpr long kSkewBoxLimit = 255;

@@ -5,20 +5,38 @@
 #include "app/Ids.h"
 #include "app/WxText.h"
 #include "app/corvoApp.h"
+#include "app/corvoFrame.h"
 #include "app/picture/FaxFileCheck.h"
 #include "app/picture/corvoView.h"
+#include "reception/CReception.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(corvoDoc, wxDocument);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(corvoDoc, wxDocument)
   EVT_MENU(ID_CLOSE, corvoDoc::OnClose)
+  EVT_MENU(ID_WIDE, corvoDoc::OnPictureWideband)
+  EVT_UPDATE_UI(ID_WIDE, corvoDoc::OnUpdatePictureWideband)
+  EVT_MENU(ID_NARROW, corvoDoc::OnPictureNarrowband)
+  EVT_UPDATE_UI(ID_NARROW, corvoDoc::OnUpdatePictureNarrowband)
 wxEND_EVENT_TABLE();
 // clang-format on
 
 namespace {
 constexpr int kNewWidth = 1280;
 constexpr int kNewHeight = 2400;
+constexpr const char* kPhoto = "PHOTO";
+constexpr const char* kChart = "CHART";
+
+void ChooseBandwidth(const char* bandwidth) {
+  if (corvoFrame* frame = wxGetApp().GetMainFrame()) frame->SetBandwidth(bandwidth);
+}
+
+void ShowBandwidth(wxUpdateUIEvent& event, const char* bandwidth) {
+  const corvoFrame* frame = wxGetApp().GetMainFrame();
+  event.Enable(frame != nullptr);
+  event.Check(frame != nullptr && frame->reception->decoder.Bandwidth == bandwidth);
+}
 
 bool InHistory(wxDocManager* manager, const wxString& path) {
   for (size_t i = 0; i < manager->GetHistoryFilesCount(); ++i)
@@ -105,4 +123,19 @@ void corvoDoc::Modify(bool modified) {
 void corvoDoc::OnClose(wxCommandEvent&) {
   if (wxDocManager* manager = GetDocumentManager())
     wxQueueEvent(manager, new wxCommandEvent(wxEVT_MENU, wxID_CLOSE));
+}
+
+// Photo (wide, grey scale) and chart (narrow, contrast-stretched) reception
+// take effect from the next block the line decoder handles.
+void corvoDoc::OnPictureWideband(wxCommandEvent&) {
+  ChooseBandwidth(kPhoto);
+}
+void corvoDoc::OnUpdatePictureWideband(wxUpdateUIEvent& event) {
+  ShowBandwidth(event, kPhoto);
+}
+void corvoDoc::OnPictureNarrowband(wxCommandEvent&) {
+  ChooseBandwidth(kChart);
+}
+void corvoDoc::OnUpdatePictureNarrowband(wxUpdateUIEvent& event) {
+  ShowBandwidth(event, kChart);
 }

@@ -31,6 +31,10 @@ class corvoDoc : public wxDocument {
   corvoView* View() const;
   void ShowAtNaturalSize();
   void OnClose(wxCommandEvent& event);
+  void OnPictureWideband(wxCommandEvent& event);
+  void OnUpdatePictureWideband(wxUpdateUIEvent& event);
+  void OnPictureNarrowband(wxCommandEvent& event);
+  void OnUpdatePictureNarrowband(wxUpdateUIEvent& event);
 
   wxDECLARE_DYNAMIC_CLASS(corvoDoc);
   wxDECLARE_EVENT_TABLE();

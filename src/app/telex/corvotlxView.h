@@ -6,12 +6,19 @@
 
 class wxMDIChildFrame;
 
+// Loads and saves files byte for byte: each byte is the character of the
+// same code (ISO-8859-1), so a received text with control bytes or bytes
+// from 128 up opens and is saved again unchanged.
 class MyTextWindow : public wxTextCtrl {
  public:
   MyTextWindow(wxView* view, wxMDIChildFrame* frame, const wxPoint& pos, const wxSize& size,
                long style);
 
   wxView* view;
+
+ protected:
+  bool DoLoadFile(const wxString& file, int fileType) override;
+  bool DoSaveFile(const wxString& file, int fileType) override;
 };
 
 class corvotlxView : public wxView {
@@ -20,6 +27,8 @@ class corvotlxView : public wxView {
   void OnDraw(wxDC* dc) override;
   void OnUpdate(wxView* sender, wxObject* hint) override;
   bool OnClose(bool deleteWindow) override;
+  // The window keeps its title when the document takes its file's name.
+  void OnChangeFilename() override;
 
   wxMDIChildFrame* frame = nullptr;
   MyTextWindow* textsw = nullptr;
