@@ -24,7 +24,12 @@ void CFaxDemodulator::ResetForReception() {
   for (int k = 0; k < kClearedOnStart; ++k) detect[k] = detout[k] = 0;
 }
 
+// Between two pixel blocks nothing but a new capture block can change what
+// the checks find, and a block converted a little later lands in the ring
+// behind the same unread samples; so the checks run once per stretch of
+// samples, not once per sample, with the same result.
 void CFaxDemodulator::PLL() {
+  speedFactor_ = SpeedFactorOf(speed);
   for (;;) {
     if (!host_.IsReceiving()) return;
     if (sc_.CheckBuffers()) {
@@ -33,9 +38,15 @@ void CFaxDemodulator::PLL() {
     }
     if (sc_.bTerminate) host_.TerminateReception();
     if (!bReady || !sc_.HasUnread()) return;
-    Demodulate(sc_.ReadSample());
+    while (outsize < kBlockPixels && sc_.HasUnread()) Demodulate(sc_.ReadSample());
     if (outsize == kBlockPixels) HandOnBlock();
   }
+}
+
+CFaxDemodulator::SpeedFactor CFaxDemodulator::SpeedFactorOf(const std::string& lpm) {
+  if (lpm == "60") return SpeedFactor::Double;
+  if (lpm == "90") return SpeedFactor::FourThirds;
+  return SpeedFactor::One;
 }
 
 void CFaxDemodulator::Demodulate(int sample) {
@@ -75,15 +86,17 @@ void CFaxDemodulator::EmitPixel() {
   if (g < 0) g = 0;
   if (g > 255) g = 255;
   abIn[outsize++] = static_cast<unsigned char>(255 - static_cast<int>(g));
-  NextSamp += PixelStep() / 1000000.0;
+  NextSamp += StepFor(speedFactor_) / 1000000.0;
 }
 
 // The demodulator's USB sound card runs about 0.69 % fast and "SSkew" is
 // calibrated to it; the capture object says how far other sources differ.
-float CFaxDemodulator::PixelStep() const {
+float CFaxDemodulator::PixelStep() const { return StepFor(SpeedFactorOf(speed)); }
+
+float CFaxDemodulator::StepFor(SpeedFactor factor) const {
   float step = static_cast<float>(static_cast<long>(skew) + sc_.ClockOffset() - fudge);
-  if (speed == "60") step = step * 2.0f;
-  if (speed == "90") {
+  if (factor == SpeedFactor::Double) step = step * 2.0f;
+  if (factor == SpeedFactor::FourThirds) {
     step = step * 4.0f;
     step = step / 3.0f;
   }

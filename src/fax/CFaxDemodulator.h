@@ -61,6 +61,12 @@ class CFaxDemodulator {
   bool bReady = false;  // a converted block is in the ring
 
  private:
+  // `speed` as the pixel step needs it; looked up once a tick, since only a
+  // command between ticks can change it.
+  enum class SpeedFactor { One, Double, FourThirds };
+  static SpeedFactor SpeedFactorOf(const std::string& lpm);
+  float StepFor(SpeedFactor factor) const;
+
   void Demodulate(int sample);
   void TakeCrossing(double& newZero, double& oldZero, double prev, double cur);
   void EmitPixel();
@@ -70,4 +76,5 @@ class CFaxDemodulator {
   IFaxHost& host_;
   IPixelSink& decoder_;
   ISpectrumSink* spectrum_;
+  SpeedFactor speedFactor_ = SpeedFactor::One;
 };
