@@ -1,0 +1,119 @@
+// corvo receiving the demo recording as a user would run it: armed from the
+// command line, the recording played ten times as fast. Whatever corvo
+// receives, corvo-decode makes the same picture of it.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CorvoRun.h"
+
+namespace {
+
+const std::string kDemo = SG_BINARY_DIR "/data/demo-fax.wav";
+
+std::vector<std::string> Pictures(const std::string& folder) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.path().extension() == ".dib") found.push_back(entry.path().string());
+  return found;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The demo picture as corvo-decode receives it at the first start tone.
+const std::string& DecodedDemo() {
+  static const std::string picture = [] {
+    TempFolder out;
+    Process decode(SG_CORVO_DECODE,
+                   {"fax", "--start", "auto", "--quiet", "--out", out.Path(), kDemo}, {},
+                   out / "stderr");
+    const std::optional<int> status = decode.Wait(60000);
+    EXPECT_EQ(status, std::optional<int>(0)) << out.Read("stderr");
+    const std::vector<std::string> pictures = Pictures(out.Path());
+    EXPECT_EQ(pictures.size(), 1u);
+    return pictures.empty() ? std::string() : ReadFile(pictures[0]);
+  }();
+  return picture;
+}
+
+// The rows of an 8-bit bitmap as the receiver writes it, top row first.
+std::vector<std::string> RowsOf(const std::string& bitmap) {
+  auto u32 = [&](std::size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bitmap[at + i]);
+    return v;
+  };
+  std::vector<std::string> rows;
+  if (bitmap.size() < 1078 || bitmap.compare(0, 2, "BM") != 0) return rows;
+  const uint32_t width = u32(18), height = u32(22), offset = u32(10);
+  if (bitmap.size() != offset + static_cast<std::size_t>(width) * height) return rows;
+  for (uint32_t row = height; row-- > 0;)
+    rows.push_back(bitmap.substr(offset + row * width, width));
+  return rows;
+}
+
+class CorvoReceives : public CorvoRun {
+ protected:
+  std::string Folder() const { return home / "nimbusrx"; }
+
+  bool TuningScopeShown(const Process& corvo) {
+    return !Capture("xdotool search --onlyvisible --pid " + std::to_string(corvo.Pid()) +
+                    " --name '^Tuning Scope$' 2>/dev/null")
+                .empty();
+  }
+};
+
+}  // namespace
+
+TEST_F(CorvoReceives, TheArmedDemoRecordingGivesCorvoDecodesPictureAndShowsIt) {
+  ASSERT_FALSE(DecodedDemo().empty());
+  auto corvo =
+      StartAndWait({"--autostart", "--audio-file", kDemo}, {{"STORMGLASS_TIME_SCALE", "0.1"}});
+  // 150 s of recording at a tenth of its length.
+  ASSERT_TRUE(WaitFor([&] { return !Pictures(Folder()).empty() || !corvo->Running(); }, 90000))
+      << home.Read("stderr");
+  Terminate(*corvo);
+
+  const std::vector<std::string> pictures = Pictures(Folder());
+  ASSERT_EQ(pictures.size(), 1u);
+  const std::string received = ReadFile(pictures[0]);
+  EXPECT_EQ(received.size(), DecodedDemo().size());
+  EXPECT_TRUE(received == DecodedDemo()) << "corvo and corvo-decode made different pictures";
+  // The picture was opened: it heads the recent files written at exit.
+  EXPECT_EQ(Settings()["mru1"], pictures[0]);
+}
+
+TEST_F(CorvoReceives, TerminatingDuringAFaxKeepsThePictureReceivedSoFar) {
+  const std::vector<std::string> whole = RowsOf(DecodedDemo());
+  ASSERT_GT(whole.size(), 100u);
+  // A fifth of real time: the picture starts 15 s into the recording, 3 s
+  // after the reception does, and lasts another 17 s.
+  auto corvo =
+      StartAndWait({"--autostart", "--audio-file", kDemo}, {{"STORMGLASS_TIME_SCALE", "0.2"}});
+  ASSERT_TRUE(WaitFor([&] { return TuningScopeShown(*corvo); }, 30000)) << home.Read("stderr");
+  std::this_thread::sleep_for(std::chrono::seconds(8));
+  ASSERT_TRUE(Pictures(Folder()).empty()) << "the picture ended before it was cut short";
+  Terminate(*corvo);
+
+  const std::vector<std::string> pictures = Pictures(Folder());
+  ASSERT_EQ(pictures.size(), 1u) << home.Read("stderr");
+  const std::vector<std::string> part = RowsOf(ReadFile(pictures[0]));
+  ASSERT_GT(part.size(), 3u);
+  ASSERT_LT(part.size(), whole.size());
+  for (std::size_t row = 0; row < part.size(); ++row)
+    ASSERT_EQ(part[row], whole[row]) << "row " << row << " of " << part.size();
+  // Nothing is opened while the program closes.
+  EXPECT_NE(Settings()["mru1"], pictures[0]);
+}
