@@ -4,11 +4,13 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include <cstdio>
+#include <iterator>
 
 #include "app/CommandLine.h"
 #include "app/Ids.h"
@@ -68,7 +70,7 @@ void FrameReceptionUi::HideMonitors() {
 }
 
 void FrameReceptionUi::ShowMonitor(wxWindow& window, bool show) {
-  for (int i = 0; i < 3; ++i)
+  for (std::size_t i = 0; i < std::size(monitors_); ++i)
     if (monitors_[i] == &window) wanted_[i] = show;
   window.Show(show);
 }
@@ -80,7 +82,7 @@ void FrameReceptionUi::ShowMonitor(wxWindow& window, bool show) {
 void FrameReceptionUi::OnMonitorShown(wxShowEvent& event) {
   event.Skip();
   if (!event.IsShown()) return;
-  for (int i = 0; i < 3; ++i)
+  for (std::size_t i = 0; i < std::size(monitors_); ++i)
     if (monitors_[i] == event.GetEventObject() && !wanted_[i]) monitors_[i]->Hide();
 }
 

@@ -63,8 +63,10 @@ class FrameReceptionUi : public IReceptionUi, private ITelexCharSink, private IT
   void OnMonitorShown(wxShowEvent& event);
 
   corvoFrame& frame_;
+  // The "Tuning Scope", "Frequency" and "Telex Window", and whether each
+  // should be showing.
   wxWindow* const monitors_[3];
-  bool wanted_[3] = {false, false, false};  // what the monitors should be showing
+  bool wanted_[3] = {false, false, false};
   WindowDrawSurface scope_;
   WindowDrawSurface frequency_;
   TelexWindowText telexText_;
