@@ -128,6 +128,8 @@ class ReceptionCommands : public ::testing::Test {
   void TearDown() override {
     Command(ID_STOP);
     R().decoder.ScopeVisible = true;
+    // Stopping leaves continuous mode set; only the timetable dialog clears it.
+    R().ContRec = false;
     WriteAudioSource(*App().config, source_);
     App().m_docManager->CloseDocuments(true);
     RunEventsUntil([] { return false; }, 100);
@@ -260,6 +262,27 @@ TEST_F(ReceptionCommands, APictureThatCannotBeSavedIsReportedWithoutWaitingForAn
   EXPECT_EQ(text->GetLabel(), "second failure");
   ClickButton(*window, wxID_OK);
   EXPECT_TRUE(RunEventsUntil([] { return Frame().receptionUi->SaveFailureWindow() == nullptr; }));
+}
+
+// Unattended: each picture is saved, none is opened, and the next automatic
+// start follows without anyone.
+TEST_F(ReceptionCommands, ContinuousReceptionSavesEachPictureAndWaitsForTheNext) {
+  Listen(kDemo);
+  const size_t documents = App().m_docManager->GetDocumentsVector().size();
+  Command(ID_AUTOCONTINOUS);
+  EXPECT_TRUE(R().ContRec);
+  EXPECT_TRUE(R().TimerActive);
+  EXPECT_EQ(Frame().tk->interval, 150);
+  ASSERT_TRUE(RunEventsUntil([&] { return !NewFiles().empty(); }, 40000));
+  ASSERT_TRUE(RunEventsUntil([] { return R().IsReceiving && R().decoder.AutoStartEngaged; }, 5000));
+  EXPECT_EQ(NewFiles().size(), 1u);
+  EXPECT_EQ(App().m_docManager->GetDocumentsVector().size(), documents);
+  EXPECT_EQ(Frame().GetStatusBar()->GetStatusText(3), "AutoContinous");
+  EXPECT_EQ(StateOf(ID_AUTOCONTINOUS), kOffChecked);
+  Command(ID_STOP);
+  EXPECT_FALSE(R().AnyReception());
+  EXPECT_FALSE(R().TimerActive);
+  EXPECT_FALSE(Frame().tk->IsRunning());
 }
 
 class NavtexReception : public ReceptionCommands, public ::testing::WithParamInterface<bool> {};
