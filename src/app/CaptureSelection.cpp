@@ -71,8 +71,3 @@ CaptureConfig MakeCaptureConfig(const ISettings& settings,
   return config;
 }
 
-bool SameCapture(const CaptureConfig& a, const CaptureConfig& b) {
-  return a.kind == b.kind && a.usbId == b.usbId && a.procRoot == b.procRoot &&
-         a.deviceName == b.deviceName && a.filePath == b.filePath && a.streamFd == b.streamFd &&
-         a.paced == b.paced && a.blockPeriodMs == b.blockPeriodMs && a.closeWaitMs == b.closeWaitMs;
-}

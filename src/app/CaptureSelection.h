@@ -29,7 +29,3 @@ std::string CheckAudioSource(const AudioSourceChoice& choice);
 
 CaptureConfig MakeCaptureConfig(const ISettings& settings,
                                 const std::optional<std::string>& audioFileOverride);
-
-// Whether two configurations capture alike. A capture goes on where its
-// recording stopped only while its configuration stays the same.
-bool SameCapture(const CaptureConfig& a, const CaptureConfig& b);

@@ -129,7 +129,7 @@ wxMenu* BuildMenu(const std::vector<MenuItemSpec>& items) {
 
 wxMenuBar* MyMenuBarFunc() {
   auto* bar = new wxMenuBar;
-  for (const MenuSpec& spec : MainMenuTable()) bar->Append(BuildMenu(spec.items), ToWx(spec.title));
+  for (const MenuSpec& menu : MainMenuTable()) bar->Append(BuildMenu(menu.items), ToWx(menu.title));
   return bar;
 }
 

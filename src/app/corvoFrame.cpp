@@ -166,7 +166,8 @@ void corvoFrame::CreateReception() {
 
 void corvoFrame::PrepareReception() {
   const CaptureConfig capture = wxGetApp().CaptureConfiguration();
-  if (!SameCapture(capture, reception->sc.Config())) reception->sc.Configure(capture);
+  // A recording goes on where it stopped only while the source stays the same.
+  if (capture != reception->sc.Config()) reception->sc.Configure(capture);
   std::string folder = PathFromWx(wxGetApp().DefDir);
   if (!folder.empty() && folder.back() != '/') folder += '/';
   reception->DefDir = folder;

@@ -55,6 +55,8 @@ struct CaptureConfig {
   bool paced = true;                   // File/Stream: real time on a thread, else PumpBlock()
   int blockPeriodMs = 2000;            // File/Stream, paced: wall time between two blocks
   int closeWaitMs = 2000;              // the pause after aborting the stream
+
+  bool operator==(const CaptureConfig&) const = default;
 };
 
 // Reads whole capture blocks from a file or stream (resampled to 44,100 Hz
