@@ -70,6 +70,13 @@ void WindowDrawSurface::ScaledImage(const uint8_t* image, int width, int height,
                                     int lastChangedRow) {
   if (image == nullptr || width <= 0 || height <= 0 || scaledWidth <= 0 || scaledHeight <= 0)
     return;
+  // A window that changed size shows the whole picture afresh.
+  if (scaledWidth != shownWidth_ || scaledHeight != shownHeight_) {
+    firstChangedRow = 0;
+    lastChangedRow = height;
+    shownWidth_ = scaledWidth;
+    shownHeight_ = scaledHeight;
+  }
   const RowRange rows = ScaledRowsShowing(firstChangedRow, lastChangedRow, height, scaledHeight);
   if (rows.Empty()) return;
   strip_.resize(static_cast<std::size_t>(rows.last - rows.first) * scaledWidth * 3);

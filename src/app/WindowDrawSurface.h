@@ -45,4 +45,5 @@ class WindowDrawSurface : public IDrawSurface {
   wxPen pen_;
   wxBrush brush_;
   std::vector<uint8_t> strip_;  // scaled rows, reused between calls
+  int shownWidth_ = 0, shownHeight_ = 0;  // size of the picture drawn last
 };

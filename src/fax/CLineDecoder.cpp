@@ -21,6 +21,7 @@ void CLineDecoder::ResetForReception() {
   piwxSize = kImageRows;
   p_HoldFax = m_hDIB.rgb.data();
   previewFromRow_ = 0;
+  previewWhole_ = true;
   Interupted = false;
 }
 

@@ -157,5 +157,6 @@ class CLineDecoder : public IPixelSink {
   long limit_ = 0;                   // row limit of the current block
   std::time_t now_ = 0;              // "now" of the current block
   int previewFromRow_ = 0;           // first row changed since the last preview
+  bool previewWhole_ = true;         // a new image: its first preview shows all of it
   tones::ToneSet tones_;
 };

@@ -49,7 +49,10 @@ void CLineDecoder::Preview() {
   const int height = static_cast<int>((FaxY / 4) * (w / static_cast<double>(FaxX / 4)));
   const unsigned long offset = static_cast<unsigned long>(p_HoldFax - m_hDIB.rgb.data());
   const int rowBytes = static_cast<int>(m_hDIB.RowBytes());
-  const int lastChanged = static_cast<int>((offset + rowBytes - 1) / rowBytes);
+  // The rows not yet received are part of the picture too (black).
+  const int lastChanged = previewWhole_ ? m_hDIB.height
+                                        : static_cast<int>((offset + rowBytes - 1) / rowBytes);
+  previewWhole_ = false;
   scope->ScaledImage(m_hDIB.rgb.data(), m_hDIB.width, m_hDIB.height, 0, kStripHeight, w, height,
                      previewFromRow_, lastChanged);
   previewFromRow_ = static_cast<int>(offset / rowBytes);

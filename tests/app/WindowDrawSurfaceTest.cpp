@@ -60,20 +60,28 @@ TEST(WindowDrawSurface, ScaledPicturesRedrawOnlyTheRowsThatChanged) {
   wxFrame window(nullptr, wxID_ANY, "monitor");
   MemorySurface surface(window, 100, 100);
   const int w = 40, h = 80;
-  std::vector<uint8_t> picture(static_cast<std::size_t>(w) * h * 3);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      picture[(static_cast<std::size_t>(y) * w + x) * 3] = static_cast<uint8_t>(y);
+  auto picture = [&](int shade) {
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        bytes[(static_cast<std::size_t>(y) * w + x) * 3] = static_cast<uint8_t>(y + shade);
+    return bytes;
+  };
+  const auto before = picture(0), after = picture(100);
 
-  surface.ScaledImage(picture.data(), w, h, 0, 0, 20, 40, 40, 80);  // only the lower half
+  // The first picture at a size is drawn whole, whatever changed.
+  surface.ScaledImage(before.data(), w, h, 0, 0, 20, 40, 40, 80);
+  EXPECT_EQ(surface.Picture().GetRed(5, 10), 20);  // output row 10 shows source row 20
+  EXPECT_EQ(At(surface.Picture(), 25, 30), wxColour(0, 0, 255));  // right of the scaled width
+
+  surface.ScaledImage(after.data(), w, h, 0, 0, 20, 40, 40, 80);  // only the lower half
   const wxImage p = surface.Picture();
-  EXPECT_EQ(At(p, 5, 10), wxColour(0, 0, 255));  // upper half untouched
-  EXPECT_EQ(p.GetRed(5, 20), 40);                // output row 20 shows source row 40
-  EXPECT_EQ(p.GetRed(5, 39), 78);
-  EXPECT_EQ(At(p, 25, 30), wxColour(0, 0, 255));  // right of the scaled width
+  EXPECT_EQ(p.GetRed(5, 10), 20);   // upper half untouched
+  EXPECT_EQ(p.GetRed(5, 20), 140);  // output row 20 shows source row 40, redrawn
+  EXPECT_EQ(p.GetRed(5, 39), 178);
 
-  surface.ScaledImage(picture.data(), w, h, 50, 50, 20, 40, 0, 80);
-  EXPECT_EQ(surface.Picture().GetRed(55, 50), 0);
+  surface.ScaledImage(after.data(), w, h, 0, 0, 40, 80, 79, 80);  // a new size: all again
+  EXPECT_EQ(surface.Picture().GetRed(5, 10), 110);
 }
 
 TEST(WindowDrawSurface, TheWindowsClientSizeIsTheSurfaceSize) {

@@ -239,7 +239,7 @@ TEST(Scope, TraceAndPreviewOfEachGroup) {
   EXPECT_EQ(first.width, 320);
   EXPECT_EQ(first.height, 600);
   EXPECT_EQ(first.firstRow, 0);
-  EXPECT_EQ(first.lastRow, 1);
+  EXPECT_EQ(first.lastRow, 2400);  // a reception's first preview: the whole (black) picture
   // Every fourth position of the group's first line: 4, 8, ... 1276.
   ASSERT_EQ(surface.lines.size(), 319u);
   EXPECT_EQ(surface.lines[0], (std::vector<int>{0, 12, 1, 12}));  // (255 - 155) / 8
