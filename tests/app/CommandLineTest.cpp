@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
+#include "support/ScopedEnv.h"
 #include "app/CommandLine.h"
 
 TEST(CommandLine, NothingGivenOpensTheMostRecentFile) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Spawn.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 inline const std::string kCorvo = SG_BINARY_DIR "/src/app/corvo";
 
@@ -32,7 +32,7 @@ class CorvoRun : public ::testing::Test {
   std::unique_ptr<Process> Start(const std::vector<std::string>& args = {},
                                  const std::string& log = "stderr",
                                  const std::map<std::string, std::string>& environment = {}) {
-    std::map<std::string, std::string> variables{{"HOME", home.Path()},
+    std::map<std::string, std::string> variables{{"HOME", home.path().string()},
                                                  {"STORMGLASS_FAST_START", "1"},
                                                  {"STORMGLASS_DATA", ""},
                                                  {"GTK_OVERLAY_SCROLLING", "0"}};

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "app/DataFolder.h"
 
 namespace fs = std::filesystem;
@@ -16,18 +16,18 @@ TEST(DataFolder, TheEnvironmentWins) {
 TEST(DataFolder, ARunFromTheBuildTreeUsesTheBuildsData) {
   TempFolder build;
   build.Write("src/app/corvo", "x");
-  DataFolderCandidates c{"", build / "src/app/corvo", build.Path(), build / "data",
+  DataFolderCandidates c{"", build / "src/app/corvo", build.path().string(), build / "data",
                          "/usr/share/stormglass"};
   EXPECT_EQ(ChooseDataFolder(c), build / "data");
 }
 
 TEST(DataFolder, AnInstalledProgramUsesTheInstalledData) {
   TempFolder build;
-  DataFolderCandidates c{"", "/usr/bin/corvo", build.Path(), build / "data",
+  DataFolderCandidates c{"", "/usr/bin/corvo", build.path().string(), build / "data",
                          "/usr/share/stormglass"};
   EXPECT_EQ(ChooseDataFolder(c), "/usr/share/stormglass");
   // A build tree that shares only a prefix of its name is not the same tree.
-  DataFolderCandidates sibling{"", build.Path() + "-other/corvo", build.Path(), build / "data",
+  DataFolderCandidates sibling{"", build.path().string() + "-other/corvo", build.path().string(), build / "data",
                                "/usr/share/stormglass"};
   EXPECT_EQ(ChooseDataFolder(sibling), "/usr/share/stormglass");
 }
@@ -40,7 +40,7 @@ TEST(DataFolder, SeedingCopiesOnlyWhatTheUserLacks) {
   seed.Write("sub/ignored.txt", "not a seed file");
   home.Write("nimbusrx/splash.jpg", "the user's own");
 
-  const SeedResult r = SeedUserFolder(seed.Path(), home / "nimbusrx");
+  const SeedResult r = SeedUserFolder(seed.path().string(), home / "nimbusrx");
 
   EXPECT_EQ(home.Read("nimbusrx/corvo.htb"), "book");
   EXPECT_EQ(home.Read("nimbusrx/Stormglass 8"), "icon");
@@ -53,7 +53,7 @@ TEST(DataFolder, SeedingCopiesOnlyWhatTheUserLacks) {
 TEST(DataFolder, SeedingCreatesTheProgramFolder) {
   TempFolder seed, home;
   seed.Write("corvo.xpm", "icon");
-  SeedUserFolder(seed.Path(), home / "nimbusrx/");
+  SeedUserFolder(seed.path().string(), home / "nimbusrx/");
   EXPECT_EQ(home.Read("nimbusrx/corvo.xpm"), "icon");
 }
 
@@ -69,7 +69,7 @@ TEST(DataFolder, AProgramFolderThatCannotBeMadeIsReportedNotFatal) {
   TempFolder seed, home;
   seed.Write("corvo.htb", "book");
   home.Write("nimbusrx", "a file where the folder should be");
-  const SeedResult r = SeedUserFolder(seed.Path(), home / "nimbusrx");
+  const SeedResult r = SeedUserFolder(seed.path().string(), home / "nimbusrx");
   EXPECT_EQ(r.failed, std::vector<std::string>{"corvo.htb"});
   EXPECT_EQ(home.Read("nimbusrx"), "a file where the folder should be");
 }

@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "GuiSupport.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "app/Ids.h"
 #include "app/corvoApp.h"
 #include "app/corvoFrame.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "app/picture/FaxFileCheck.h"
 
 TEST(FaxFileCheck, SizeDecidesBeforeLoading) {
@@ -8,7 +8,7 @@ TEST(FaxFileCheck, SizeDecidesBeforeLoading) {
   folder.Write("short.dib", std::string(2047, 'x'));
   folder.Write("enough.dib", std::string(2048, 'x'));
   EXPECT_EQ(CheckFaxFile(folder / "missing.dib"), FaxFileCheck::Missing);
-  EXPECT_EQ(CheckFaxFile(folder.Path()), FaxFileCheck::Missing);  // a folder is no picture
+  EXPECT_EQ(CheckFaxFile(folder.path().string()), FaxFileCheck::Missing);  // a folder is no picture
   EXPECT_EQ(CheckFaxFile(folder / "short.dib"), FaxFileCheck::TooShort);
   EXPECT_EQ(CheckFaxFile(folder / "enough.dib"), FaxFileCheck::Loadable);
 }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/debug.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
+#include "support/ScopedEnv.h"
 #include "app/FileSettings.h"
 #include "common/SettingsKeys.h"
 
@@ -10,7 +11,7 @@ namespace {
 class FileSettingsTest : public ::testing::Test {
  protected:
   TempFolder home;
-  ScopedEnv env{"HOME", home.Path()};
+  ScopedEnv env{"HOME", home.path().string()};
   std::string File() const { return home.Read(".NIMBUSRX"); }
 };
 

@@ -5,7 +5,7 @@
 #include <wx/textctrl.h>
 
 #include "GuiSupport.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "app/Ids.h"
 #include "app/WxText.h"
 #include "app/corvoApp.h"

@@ -62,7 +62,7 @@ TEST_F(CorvoRun, AFreshUserStartsAtTenTenWithTheDefaultSize) {
   EXPECT_NE(geometry.find("X=10\nY=10\nWIDTH=600\nHEIGHT=400"), std::string::npos) << geometry;
 
   auto s = Settings();
-  const std::string folder = home.Path() + "/nimbusrx/";
+  const std::string folder = home.path().string() + "/nimbusrx/";
   EXPECT_EQ(s["WD"], folder);
   EXPECT_EQ(s["DefaultDirectory"], folder);
   // The position is written when the frame moves; a fresh start may not move it.
@@ -81,7 +81,7 @@ TEST_F(CorvoRun, AChosenWorkingFolderStaysAndTheProgramFolderIsRewritten) {
   WriteSettings("WD=/somewhere/old/\nDefaultDirectory=/data/faxes/\n");
   auto corvo = StartAndWait();
   auto s = Settings();
-  EXPECT_EQ(s["WD"], home.Path() + "/nimbusrx/");
+  EXPECT_EQ(s["WD"], home.path().string() + "/nimbusrx/");
   EXPECT_EQ(s["DefaultDirectory"], "/data/faxes/");
   Terminate(*corvo);
 }
@@ -154,7 +154,7 @@ TEST_F(CorvoRun, InterruptClosesLikeQuit) {
 
 TEST_F(CorvoRun, TheCommandLineIsCheckedBeforeAnythingStarts) {
   EXPECT_NE(Capture(kCorvo + " --help").find("Usage: corvo"), std::string::npos);
-  Process wrong(kCorvo, {"--no-such-option"}, {{"HOME", home.Path()}}, home / "stderr");
+  Process wrong(kCorvo, {"--no-such-option"}, {{"HOME", home.path().string()}}, home / "stderr");
   EXPECT_EQ(wrong.Wait(10000), std::optional<int>(2));
   EXPECT_NE(home.Read("stderr").find("Unknown option --no-such-option"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(home / ".NIMBUSRX"));

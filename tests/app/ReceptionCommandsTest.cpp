@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "GuiSupport.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
+#include "support/ScopedEnv.h"
 #include "app/CaptureSelection.h"
 #include "app/FrameReceptionUi.h"
 #include "app/Ids.h"

@@ -37,11 +37,11 @@ const std::string& DecodedDemo() {
   static const std::string picture = [] {
     TempFolder out;
     Process decode(SG_CORVO_DECODE,
-                   {"fax", "--start", "auto", "--quiet", "--out", out.Path(), kDemo}, {},
+                   {"fax", "--start", "auto", "--quiet", "--out", out.path().string(), kDemo}, {},
                    out / "stderr");
     const std::optional<int> status = decode.Wait(60000);
     EXPECT_EQ(status, std::optional<int>(0)) << out.Read("stderr");
-    const std::vector<std::string> pictures = Pictures(out.Path());
+    const std::vector<std::string> pictures = Pictures(out.path().string());
     EXPECT_EQ(pictures.size(), 1u);
     return pictures.empty() ? std::string() : ReadFile(pictures[0]);
   }();
