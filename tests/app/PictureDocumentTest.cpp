@@ -88,6 +88,7 @@ TEST_F(PictureDocument, ABitmapOpensAndShows) {
   EXPECT_EQ(unitX, 1);
   EXPECT_EQ(unitY, 1);
   EXPECT_EQ(view->Frame->GetName(), "frame");
+  EXPECT_EQ(view->Frame->GetTitle(), "Weather Fax Viewer");
 
   // What the window draws is the picture, pixel for pixel, at natural size.
   view->canvas->Scroll(100, 10);
@@ -157,7 +158,11 @@ TEST_F(PictureDocument, ANewPictureIsBlack1280By2400) {
   EXPECT_TRUE(std::all_of(p, p + 1280 * 2400 * 3, [](unsigned char b) { return b == 0; }));
   EXPECT_EQ(doc->savex, 1280);
   EXPECT_EQ(doc->savey, 2400);
-  EXPECT_EQ(wxDynamicCast(doc->GetFirstView(), corvoView)->zoomy, 2400);
+  auto* view = wxDynamicCast(doc->GetFirstView(), corvoView);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->zoomy, 2400);
+  // The document's new name does not become the window's title.
+  EXPECT_EQ(view->Frame->GetTitle(), "Weather Fax Viewer");
 }
 
 TEST_F(PictureDocument, SavingWritesPcx) {

@@ -12,6 +12,10 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(corvoView, wxView);
 
+namespace {
+const char* const kTitle = "Weather Fax Viewer";
+}  // namespace
+
 // Printing needs a print server that may not answer; it stays off until
 // picture printing is part of the program.
 // clang-format off
@@ -29,12 +33,16 @@ corvoDoc* corvoView::Document() const {
 bool corvoView::OnCreate(wxDocument* doc, long) {
   corvoApp& app = wxGetApp();
   Frame = app.CreateChildFrame(doc, this, true);
-  Frame->SetTitle("Weather Fax Viewer");
+  Frame->SetTitle(kTitle);
   canvas = app.GetMainFrame()->CreateCanvas(this, Frame);
   Frame->Show(true);
   Activate(true);
   if (wxFrame* toolBox = app.FindToolBox()) toolBox->Refresh();
   return true;
+}
+
+void corvoView::OnChangeFilename() {
+  if (Frame) Frame->SetTitle(kTitle);
 }
 
 void corvoView::ShowAtNaturalSize(int width, int height) {

@@ -13,6 +13,8 @@ class corvoView : public wxView {
   void OnDraw(wxDC* dc) override;
   void OnUpdate(wxView* sender, wxObject* hint) override;
   bool OnClose(bool deleteWindow) override;
+  // The window keeps its title when the document takes its file's name.
+  void OnChangeFilename() override;
 
   // Displayed size = picture size, scroll bars 1 pixel per unit at the origin.
   void ShowAtNaturalSize(int width, int height);
