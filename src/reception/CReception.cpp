@@ -69,6 +69,16 @@ void CReception::SetStatusBar() {
   ui_.SetStatusField(6, RadioType == "NONE" ? "Manual Tuning" : RadioType);
 }
 
+void CReception::OnSignalReply(const std::string& reply) {
+  const auto strength = ParseSignalReply(reply);
+  if (!strength) {
+    ui_.SetStatusField(6, RadioType);
+    return;
+  }
+  decoder.SigStr = *strength;
+  ui_.SetStatusField(6, SignalBar(*strength));
+}
+
 void CReception::OnTimer1() {
   SetStatusBar();
   if (Stopped) return;

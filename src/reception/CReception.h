@@ -66,6 +66,9 @@ class CReception {
 
   void TerminateReception();
   void SetStatusBar();
+  // The signal meter: a receiver's reply to a signal-strength poll, shown in
+  // status field 6 as a bar (or the model name when it holds no reading).
+  void OnSignalReply(const std::string& reply);
   // What the status bar and the status dialog describe.
   ReceptionFlags StatusFlags() const;
 

@@ -164,3 +164,23 @@ INSTANTIATE_TEST_SUITE_P(Folders, UnwritableFolder,
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The signal meter needs no audio: the receiver's poll reply goes straight
+// to status field 6.
+TEST(SignalMeter, ThePollReplyIsShownAsABarOrTheModelName) {
+  TempFolder folder;
+  ReceptionRig rig(folder.Prefix(), folder / "none.wav");
+  rig.reception.RadioType = "IC-PCR1000";
+  rig.reception.OnSignalReply("H101\nI17F");
+  EXPECT_EQ(rig.ui.status[6], std::string(15, '|'));
+  EXPECT_EQ(rig.reception.decoder.SigStr, 430);
+  rig.reception.OnSignalReply("\nI12B");
+  EXPECT_EQ(rig.ui.status[6], "|||");  // 5 x (0x2B - 41) = 10: up to 19, three bars
+  rig.reception.OnSignalReply("G000");  // no reading in it
+  EXPECT_EQ(rig.ui.status[6], "IC-PCR1000");
+  EXPECT_EQ(rig.reception.decoder.SigStr, 10);
+}
+
+}  // namespace
