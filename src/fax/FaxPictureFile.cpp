@@ -1,12 +1,9 @@
 #include "fax/FaxPictureFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <vector>
+
+#include "common/FileWrite.h"
 
 namespace {
 
@@ -58,18 +55,6 @@ void PutRow(std::vector<uint8_t>& out, const FaxImage& image, unsigned long row,
   out.insert(out.end(), width - present, 0);
 }
 
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = ENOSPC;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 bool WriteBmp(const std::string& path, const FaxImage& image, unsigned long pixy,
@@ -81,17 +66,10 @@ bool WriteBmp(const std::string& path, const FaxImage& image, unsigned long pixy
   PutHeader(bytes, width, static_cast<uint32_t>(rows));
   for (unsigned long row = rows; row >= 1; --row) PutRow(bytes, image, row, width);
 
-  const int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0666);
-  if (fd < 0) {
-    message = "Could not create the picture file " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  const bool written = WriteAll(fd, bytes);
-  const int writeError = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    message = "Could not write the picture file " + path + ": " +
-              std::strerror(written ? errno : writeError);
+  const FileWriteResult written = WriteWholeFile(path, bytes.data(), bytes.size());
+  if (!written.ok) {
+    message = std::string(written.created ? "Could not write" : "Could not create") +
+              " the picture file " + path + ": " + written.reason;
     return false;
   }
   message.clear();

@@ -104,7 +104,13 @@ class CReception {
   CTelexReceiver telex;
 
  private:
+  // Tick intervals: a fax reception, unattended operation waiting, telex.
+  static constexpr int kFaxTickMs = 1000;
+  static constexpr int kRunnerTickMs = 1500;
+  static constexpr int kTelexTickMs = 5;
+
   void ApplyTimetableMarkers();
+  void RestoreScopeSize();
   void RunnerStep();
   void StartTelexReception(bool navtex);
   void SavePicture();

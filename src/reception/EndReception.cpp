@@ -1,17 +1,11 @@
 // Ending receptions and saving what they received.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
+#include "common/FileWrite.h"
 #include "common/SettingsKeys.h"
 #include "fax/FaxPictureFile.h"
 #include "reception/CReception.h"
 #include "reception/PictureName.h"
 
 namespace {
-constexpr int kRunnerTickMs = 1500;
 constexpr std::size_t kShortestText = 10;  // texts this short are not kept
 constexpr unsigned long kShortestPicture = 5;
 }  // namespace
@@ -105,18 +99,8 @@ void CReception::SavePicture() {
 
 bool CReception::WriteText(const std::string& path, std::string& message) {
   const std::string& bytes = telex.tlxbuffer();
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  bool ok = fd >= 0;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  const int error = errno;
-  if (fd >= 0 && ::close(fd) != 0) ok = false;
-  if (!ok)
-    message = "The received text could not be saved as " + path + ": " + std::strerror(error);
-  return ok;
+  const FileWriteResult written = WriteWholeFile(path, bytes.data(), bytes.size());
+  if (!written.ok)
+    message = "The received text could not be saved as " + path + ": " + written.reason;
+  return written.ok;
 }

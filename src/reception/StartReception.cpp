@@ -4,11 +4,14 @@
 #include "reception/CReception.h"
 
 namespace {
-constexpr int kSettleMs = 2000;     // the capture settles before decoding starts
-constexpr int kFaxTickMs = 1000;
-constexpr int kRunnerTickMs = 1500;
-constexpr int kTelexTickMs = 5;
+constexpr int kSettleMs = 2000;  // the capture settles before decoding starts
 }  // namespace
+
+// The "Tuning Scope" takes the size the user gave it in the last reception.
+void CReception::RestoreScopeSize() {
+  ui_.Scope().SetClientSize(static_cast<int>(settings_.ReadLong(keys::TuneX)),
+                            static_cast<int>(settings_.ReadLong(keys::TuneY)));
+}
 
 // A timetable entry's markers choose the index and speed; a later marker
 // wins over an earlier one.
@@ -47,8 +50,7 @@ void CReception::OnFaxReceivefax() {
   ui_.Wait(kSettleMs);
   decoder.ResetForReception();
   demod.skew = static_cast<int>(settings_.ReadLong(keys::SSkew));
-  ui_.Scope().SetClientSize(static_cast<int>(settings_.ReadLong(keys::TuneX)),
-                            static_cast<int>(settings_.ReadLong(keys::TuneY)));
+  RestoreScopeSize();
   if (decoder.ScopeVisible) ui_.ShowMonitors(false);
   interval = kFaxTickMs;
   ui_.StartTicker(interval);
@@ -93,8 +95,7 @@ void CReception::StartTelexReception(bool navtex) {
   decoder.StartToneDetected = decoder.AutoStartEngaged = decoder.AutoStartReceiving = false;
   ui_.Wait(kSettleMs);
   decoder.ResetForReception();
-  ui_.Scope().SetClientSize(static_cast<int>(settings_.ReadLong(keys::TuneX)),
-                            static_cast<int>(settings_.ReadLong(keys::TuneY)));
+  RestoreScopeSize();
   ui_.PrepareTelexWindow();
   if (decoder.ScopeVisible) ui_.ShowMonitors(true);
   ui_.Scope().SetClientSize(320, 40);
