@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-            libwxgtk3.2-dev portaudio19-dev libsndfile1-dev libsoxr-dev)
+            libwxgtk3.2-dev portaudio19-dev libsndfile1-dev libsoxr-dev libcli11-dev)
 test_pkgs=(xvfb xauth xdotool imagemagick socat alsa-utils libasound2-plugins
            pulseaudio pulseaudio-utils)
 
