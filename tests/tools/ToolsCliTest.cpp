@@ -70,6 +70,9 @@ TEST_P(ToolHelpTest, HelpExitsCleanlyWithUsageAndCommonOptions) {
        {"Usage:", "--output", "--rate", "--noise", "--offset", "--clock-ppm", "--seed"}) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
   }
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_LE(line.size(), 80u) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolHelpTest,
@@ -84,6 +87,35 @@ TEST(ToolsTest, MissingOutputIsAUsageError) {
     const ToolRun run = Execute(tool, arguments);
     EXPECT_EQ(run.status, 2) << tool;
     EXPECT_NE(run.err.find("--output"), std::string::npos) << run.err;
+  }
+}
+
+// Values that make no sense for their quantity are refused before anything
+// is made, naming the option.
+TEST(ToolsTest, NonsenseNumbersAreUsageErrors) {
+  const std::string picture = "'" + WritePgm("any.pgm", 4, 4, 0) + "'";
+  const struct {
+    const char* tool;
+    std::string arguments;
+    const char* message;
+  } cases[] = {
+      {SG_FAXGEN, "--lpm -120 " + picture, "--lpm: -120 is not above 0"},
+      {SG_FAXGEN, "--start-seconds -5 " + picture, "--start-seconds: -5 is below 0"},
+      {SG_FAXGEN, "--receiver-skew 0 " + picture, "--receiver-skew: 0 is not above 0"},
+      {SG_FAXGEN, "--deviation nan " + picture, "--deviation: nan is not a finite number"},
+      {SG_TELEXGEN, "--baud -50", "--baud: -50 is not above 0"},
+      {SG_TELEXGEN, "--idle-after -1", "--idle-after: -1 is below 0"},
+      {SG_TELEXGEN, "--rate -44100", "--rate: -44100 is not above 0"},
+      {SG_NAVTEXGEN, "--shift 0", "--shift: 0 is not above 0"},
+      {SG_NAVTEXGEN, "--corrupt-dx 3,-1", "--corrupt-dx: -1 is below 0"},
+      {SG_NAVTEXGEN, "--seed -1", "--seed: -1 is below 0"},
+  };
+  for (const auto& c : cases) {
+    const auto wav = TempDir() / "never.wav";
+    const ToolRun run = Execute(c.tool, c.arguments + " -o '" + wav.string() + "'");
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(wav)) << c.arguments;
   }
 }
 

@@ -5,53 +5,56 @@
 
 #include "faxgen/PictureLoader.h"
 #include "siggen/FaxBroadcast.h"
+#include "toolcli/CommandLine.h"
 #include "toolcli/CommonOptions.h"
+#include "toolcli/NumberOptions.h"
 
 int main(int argc, char** argv) {
   const std::string program = "sg-faxgen";
   siggen::FaxParameters fax;
   toolcli::CommonOptions common;
   std::string picturePath;
-  toolcli::ArgParser parser(
-      program,
+  CLI::App app(
       "Writes the weather-fax broadcast of a picture: start tone, phasing lines, the\n"
       "picture (one picture row per fax line, scanned left to right), stop tone and\n"
       "black. Tones follow the receiver's scale: black at centre - deviation, white at\n"
       "centre + deviation (1600 and 2400 Hz by default). The start tone alternates\n"
       "black and white at 300 Hz (index 576) or 675 Hz (index 288), the stop tone at\n"
-      "450 Hz. Each phasing line is black with a white pulse over its first 5 %.");
-  parser.AddPositional("PICTURE", "picture file: binary PGM, or PNG, JPEG, BMP, GIF ...",
-                       picturePath);
-  parser.AddInt("lpm", "N", "lines per minute: 60, 90, 120 or 240 (default 120)",
-                fax.linesPerMinute);
-  parser.AddInt("ioc", "N", "index of cooperation: 576 or 288 (default 576)",
-                fax.indexOfCooperation);
-  parser.AddDouble("start-seconds", "S", "length of the start tone (default 5)", fax.startSeconds);
-  parser.AddDouble("phasing-seconds", "S",
-                   "length of the phasing, rounded to whole lines (default 30)",
-                   fax.phasingSeconds);
-  parser.AddDouble("stop-seconds", "S", "length of the stop tone (default 5)", fax.stopSeconds);
-  parser.AddDouble("black-seconds", "S", "black after the stop tone (default 10)",
-                   fax.blackSeconds);
-  parser.AddDouble("centre", "HZ", "centre frequency (default 2000)", fax.centreHz);
-  parser.AddDouble("deviation", "HZ",
-                   "deviation from the centre to black and white "
-                   "(default 400)",
-                   fax.deviationHz);
-  parser.AddDouble("phasing-pulse", "FRACTION",
-                   "share of each phasing line that is white (default 0.05)",
-                   fax.phasingPulseFraction);
+      "450 Hz. Each phasing line is black with a white pulse over its first 5 %.",
+      program);
+  toolcli::ApplyConventions(app);
+  app.add_option("PICTURE", picturePath, "picture file: binary PGM, or PNG, JPEG, BMP, GIF ...")
+      ->type_name("")
+      ->required();
+  using toolcli::AddNumber;
+  using toolcli::Sign;
+  AddNumber(app, "--lpm", fax.linesPerMinute, "N",
+            "lines per minute: 60, 90, 120 or 240 (default 120)", Sign::AboveZero);
+  AddNumber(app, "--ioc", fax.indexOfCooperation, "N",
+            "index of cooperation: 576 or 288 (default 576)", Sign::AboveZero);
+  AddNumber(app, "--start-seconds", fax.startSeconds, "S", "length of the start tone (default 5)",
+            Sign::ZeroOrMore);
+  AddNumber(app, "--phasing-seconds", fax.phasingSeconds, "S",
+            "length of the phasing, rounded to whole lines (default 30)", Sign::ZeroOrMore);
+  AddNumber(app, "--stop-seconds", fax.stopSeconds, "S", "length of the stop tone (default 5)",
+            Sign::ZeroOrMore);
+  AddNumber(app, "--black-seconds", fax.blackSeconds, "S",
+            "black after the stop tone (default 10)", Sign::ZeroOrMore);
+  AddNumber(app, "--centre", fax.centreHz, "HZ", "centre frequency (default 2000)",
+            Sign::AboveZero);
+  AddNumber(app, "--deviation", fax.deviationHz, "HZ",
+            "deviation from the centre to black and white (default 400)", Sign::AboveZero);
+  AddNumber(app, "--phasing-pulse", fax.phasingPulseFraction, "FRACTION",
+            "share of each phasing line that is white (default 0.05)", Sign::AboveZero);
   std::optional<double> receiverSkew;
-  parser.AddOptionalDouble(
-      "receiver-skew", "N",
-      "stretch the timing (not the tones) as a sound card whose clock is off would: "
-      "N samples per pixel x 1e6 instead of the exact 8613281 (the USB demodulator's "
-      "fast clock is 8672620)",
-      receiverSkew);
-  common.Register(parser);
+  AddNumber(app, "--receiver-skew", receiverSkew, "N",
+            "stretch the timing (not the tones) as a sound card whose clock is off would: "
+            "N samples per pixel x 1e6 instead of the exact 8613281 (the USB demodulator's "
+            "fast clock is 8672620)",
+            Sign::AboveZero);
+  common.Register(app);
 
-  const int parsed =
-      toolcli::ParseCommandLine(program, parser, common, argc, argv, std::cout, std::cerr);
+  const int parsed = toolcli::ParseCommandLine(app, argc, argv, std::cout, std::cerr);
   if (parsed >= 0) return parsed;
   std::string error;
   if (!siggen::CheckFaxParameters(fax, error)) {

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "siggen/TelexBroadcast.h"
+#include "toolcli/CommandLine.h"
 #include "toolcli/CommonOptions.h"
+#include "toolcli/NumberOptions.h"
 #include "toolcli/ReceiverWindow.h"
 #include "toolcli/TextFile.h"
 
@@ -13,33 +15,36 @@ int main(int argc, char** argv) {
   siggen::TelexParameters telex;
   toolcli::CommonOptions common;
   std::string inlineText, textFile;
-  toolcli::ArgParser parser(
-      program,
+  CLI::App app(
       "Writes a radio-telex transmission: ITA2 start-stop characters (letters and\n"
       "figures shifts inserted as needed, a newline sent as CR LF) keyed between two\n"
       "tones, with steady mark before and after. Mark is the higher tone unless\n"
-      "--invert is given. The receiver finds tones between 1076.7 and 2691.7 Hz.");
-  parser.AddString("text", "TEXT", "text to send (default: a test sentence)", inlineText);
-  parser.AddString("text-file", "FILE", "send the content of this file", textFile);
-  parser.AddDouble("baud", "RATE", "bits per second, e.g. 45.45, 50, 75 (default 50)", telex.baud);
-  parser.AddDouble("shift", "HZ", "distance between the tones (default 170)", telex.shiftHz);
-  parser.AddDouble("centre", "HZ", "midpoint of the tones (default 2000)", telex.centreHz);
-  parser.AddDouble("stop-bits", "N",
-                   "length of the stop element: 1, 1.5 or 2 bits "
-                   "(default 1.5)",
-                   telex.stopBits);
-  parser.AddFlag("invert", "put mark on the lower tone", telex.invert);
-  parser.AddDouble("idle-before", "S", "steady mark before the text (default 2)",
-                   telex.idleBeforeSeconds);
-  parser.AddDouble("idle-after", "S", "steady mark after the text (default 2)",
-                   telex.idleAfterSeconds);
-  parser.AddFlag("unshift-on-space",
-                 "repeat the figures shift after a space, for receivers that unshift on space",
-                 telex.unshiftOnSpace);
-  common.Register(parser);
+      "--invert is given. The receiver finds tones between 1076.7 and 2691.7 Hz.",
+      program);
+  toolcli::ApplyConventions(app);
+  using toolcli::AddNumber;
+  using toolcli::Sign;
+  app.add_option("--text", inlineText, "text to send (default: a test sentence)")
+      ->type_name("TEXT");
+  app.add_option("--text-file", textFile, "send the content of this file")->type_name("FILE");
+  AddNumber(app, "--baud", telex.baud, "RATE", "bits per second, e.g. 45.45, 50, 75 (default 50)",
+            Sign::AboveZero);
+  AddNumber(app, "--shift", telex.shiftHz, "HZ", "distance between the tones (default 170)",
+            Sign::AboveZero);
+  AddNumber(app, "--centre", telex.centreHz, "HZ", "midpoint of the tones (default 2000)",
+            Sign::AboveZero);
+  AddNumber(app, "--stop-bits", telex.stopBits, "N",
+            "length of the stop element: 1, 1.5 or 2 bits (default 1.5)", Sign::AboveZero);
+  app.add_flag("--invert", telex.invert, "put mark on the lower tone");
+  AddNumber(app, "--idle-before", telex.idleBeforeSeconds, "S",
+            "steady mark before the text (default 2)", Sign::ZeroOrMore);
+  AddNumber(app, "--idle-after", telex.idleAfterSeconds, "S",
+            "steady mark after the text (default 2)", Sign::ZeroOrMore);
+  app.add_flag("--unshift-on-space", telex.unshiftOnSpace,
+               "repeat the figures shift after a space, for receivers that unshift on space");
+  common.Register(app);
 
-  const int parsed =
-      toolcli::ParseCommandLine(program, parser, common, argc, argv, std::cout, std::cerr);
+  const int parsed = toolcli::ParseCommandLine(app, argc, argv, std::cout, std::cerr);
   if (parsed >= 0) return parsed;
   std::string text, error;
   if (!toolcli::ChooseText(inlineText, textFile,
