@@ -24,10 +24,11 @@ std::string Hyphenate(std::string text) {
 
 SerialNumbers TakeSerialNumber(ISettings& settings) {
   SerialNumbers serial{0, settings.Read(keys::SerialNo)};
-  long n = std::strtol(serial.previous.c_str(), nullptr, 10) - 1;
-  if (n < 0) n = 99999;
-  serial.next = n;
-  settings.Write(keys::SerialNo, n);
+  const long stored = std::strtol(serial.previous.c_str(), nullptr, 10);
+  // Only a stored number above 0 is counted down: 1 less than the smallest
+  // long (a damaged value) would overflow, and every other one wraps anyway.
+  serial.next = stored > 0 ? stored - 1 : 99999;
+  settings.Write(keys::SerialNo, serial.next);
   return serial;
 }
 

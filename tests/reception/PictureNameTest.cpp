@@ -24,7 +24,8 @@ TEST(SerialNumber, CountsDownAndWrapsBelowZero) {
   struct Case {
     const char* stored;
     long next;
-  } cases[] = {{nullptr, 99998}, {"99990", 99989}, {"1", 0}, {"0", 99999}, {"junk", 99999}};
+  } cases[] = {{nullptr, 99998}, {"99990", 99989}, {"1", 0}, {"0", 99999}, {"junk", 99999},
+               {"-7", 99999}, {"-9223372036854775808", 99999}, {"-99999999999999999999", 99999}};
   for (const auto& c : cases) {
     if (c.stored) s.Write(keys::SerialNo, c.stored);
     SerialNumbers n = TakeSerialNumber(s);
