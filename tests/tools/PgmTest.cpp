@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BadPgmTest,
                                            BadFile{"text", "hello", "not a binary PGM"},
                                            BadFile{"sixteen", "P5\n1 1\n65535\n\x00\x00", "8-bit"},
                                            BadFile{"short", "P5\n4 4\n255\nabc", "shorter"},
+                                           BadFile{"huge", "P5\n1000000 1000000\n255\nabc",
+                                                   "shorter"},
                                            BadFile{"header", "P5\n4 x\n255\n", "damaged"},
                                            BadFile{"zero", "P5\n0 4\n255\n", "damaged"}),
                          CaseName<BadFile>);

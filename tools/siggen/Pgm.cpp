@@ -1,7 +1,10 @@
 #include "siggen/Pgm.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
+#include <vector>
 
 namespace siggen {
 namespace {
@@ -25,6 +28,20 @@ bool ReadHeaderNumber(std::istream& in, long& value) {
   }
   // Exactly one white-space character ends the header's last field.
   return in && std::isspace(c);
+}
+
+// Reads up to `count` bytes into `into`, growing it only as bytes arrive: a
+// header claiming far more pixels than the file holds (up to 10^12) then
+// costs no more memory than the file itself.
+void ReadUpTo(std::istream& in, std::size_t count, std::vector<std::uint8_t>& into) {
+  constexpr std::size_t kChunk = 1 << 16;
+  while (into.size() < count && in) {
+    const std::size_t before = into.size();
+    into.resize(before + std::min(kChunk, count - before));
+    in.read(reinterpret_cast<char*>(into.data() + before),
+            static_cast<std::streamsize>(into.size() - before));
+    into.resize(before + static_cast<std::size_t>(in.gcount()));
+  }
 }
 
 }  // namespace
@@ -61,10 +78,9 @@ bool ReadPgm(const std::string& path, GreyImage& image, std::string& error) {
   GreyImage result;
   result.width = static_cast<int>(width);
   result.height = static_cast<int>(height);
-  result.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-  in.read(reinterpret_cast<char*>(result.pixels.data()),
-          static_cast<std::streamsize>(result.pixels.size()));
-  if (in.gcount() != static_cast<std::streamsize>(result.pixels.size())) {
+  const std::size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+  ReadUpTo(in, pixels, result.pixels);
+  if (result.pixels.size() != pixels) {
     error = path + ": the picture data is shorter than its header says";
     return false;
   }
