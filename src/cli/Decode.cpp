@@ -1,11 +1,11 @@
 #include "cli/Decode.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 
 #include "cli/HeadlessUi.h"
+#include "cli/OutputFolder.h"
 #include "cli/PngFile.h"
 #include "common/Clock.h"
 #include "common/MemorySettings.h"
@@ -49,11 +49,6 @@ CaptureConfig InputConfig(const std::string& input) {
 std::string FolderPrefix(const std::string& dir) {
   if (dir.empty() || dir.back() == '/') return dir;
   return dir + "/";
-}
-
-bool IsFolder(const std::string& dir) {
-  struct stat st {};
-  return dir.empty() || (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
 // Tells how far a long decode has come, once a minute of audio.
@@ -120,8 +115,10 @@ int Run(CReception& r, const DecodeOptions& o) {
 }  // namespace
 
 int RunDecode(const DecodeOptions& o) {
-  if (!IsFolder(o.outDir)) {
-    std::fprintf(stderr, "corvo-decode: no such folder: %s\n", o.outDir.c_str());
+  std::string reason;
+  if (!MakeOutputFolder(o.outDir, reason)) {
+    std::fprintf(stderr, "corvo-decode: cannot create the folder %s: %s\n", o.outDir.c_str(),
+                 reason.c_str());
     return 2;
   }
   MemorySettings settings;

@@ -1,165 +1,179 @@
 #include "cli/Options.h"
 
-#include "common/Settings.h"
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <utility>
+
+#include "cli/UsageLayout.h"
 
 namespace {
 
-bool OneOf(const std::string& v, std::initializer_list<const char*> choices) {
-  for (const char* c : choices)
-    if (v == c) return true;
-  return false;
+// The receiver's properties dialog takes a skew box of 0 ... 255 and stores
+// box * 20 + 8670060: the receiver's range of pixel clocks.
+constexpr long kLowestSkew = 8670060;
+constexpr long kHighestSkew = kLowestSkew + 255 * 20;
+
+const char* const kCommonGroup = "Common options";
+const char* const kFaxGroup = "Fax options (defaults are the receiver's settings defaults)";
+const char* const kTelexGroup = "Telex options";
+
+struct ModeWord {
+  const char* word;
+  DecodeMode mode;
+};
+constexpr ModeWord kModes[] = {
+    {"fax", DecodeMode::Fax}, {"telex", DecodeMode::Telex}, {"navtex", DecodeMode::Navtex}};
+
+const char* const kDescription =
+    "Decodes a recording of a weather-fax, radio telex or NAVTEX broadcast with the\n"
+    "receiver's own decoders. FILE is any audio file libsndfile reads, at any rate;\n"
+    "without FILE, or with -, raw signed 16-bit little-endian mono audio at\n"
+    "44,100 Hz is read from standard input.";
+
+const char* const kClosing =
+    "Each saved picture's path is printed on standard output; telex and NAVTEX\n"
+    "print the decoded characters. Exit status: 0 the input was read to its end and\n"
+    "everything received was saved; 1 the input could not be read to its end, or\n"
+    "something received could not be saved; 2 usage error or unusable output\n"
+    "folder.";
+
+// Handled as soon as it is read, before any value is checked: the usual way
+// to ask is to add --help to a line that does not work yet.
+void AddHelp(CLI::App& app) {
+  app.add_flag_callback("-h,--help", [] { throw CLI::CallForHelp(); }, "this text")
+      ->trigger_on_parse()
+      ->group(kCommonGroup);
 }
 
-class Parser {
- public:
-  Parser(const std::vector<std::string>& args, std::string& error) : args_(args), error_(error) {}
-
-  std::optional<DecodeOptions> Run() {
-    if (args_.empty()) return Fail("missing mode: fax, telex or navtex");
-    const std::string& mode = args_[0];
-    if (mode == "--help" || mode == "-h") {
-      o_.help = true;
-      return o_;
-    }
-    if (mode == "fax")
-      o_.mode = DecodeMode::Fax;
-    else if (mode == "telex")
-      o_.mode = DecodeMode::Telex;
-    else if (mode == "navtex")
-      o_.mode = DecodeMode::Navtex;
-    else
-      return Fail("unknown mode '" + mode + "': use fax, telex or navtex");
-    bool haveInput = false;
-    for (i_ = 1; i_ < args_.size(); ++i_) {
-      const std::string& a = args_[i_];
-      if (a.size() > 1 && a[0] == '-' && a != "-") {
-        if (!Option(a)) return std::nullopt;
-      } else if (haveInput) {
-        return Fail("more than one input: '" + a + "'");
-      } else {
-        o_.input = a;
-        haveInput = true;
-      }
-    }
-    return o_;
+// One of a few words, stored as what it stands for.
+template <typename T>
+void AddChoice(CLI::App& app, const std::string& name, T& target,
+               const std::vector<std::pair<std::string, T>>& choices, const std::string& help) {
+  std::vector<std::string> words;
+  std::string meta;
+  for (const auto& choice : choices) {
+    words.push_back(choice.first);
+    meta += (meta.empty() ? "" : "|") + choice.first;
   }
+  auto store = [&target, choices](const std::string& word) {
+    for (const auto& [w, value] : choices)
+      if (w == word) target = value;
+  };
+  app.add_option_function<std::string>(name, store, help)
+      ->check(CLI::IsMember(words).description(""))
+      ->type_name(meta);
+}
 
- private:
-  std::nullopt_t Fail(const std::string& message) {
-    error_ = message;
-    return std::nullopt;
+// What every mode takes: the output folder, quiet, help and the input.
+void AddCommon(CLI::App& mode, DecodeOptions& o) {
+  mode.add_option("--out", o.outDir,
+                  "where received files go, made when missing (fax: default\n"
+                  "the working folder; telex/navtex: write the text file\n"
+                  "only when given)")
+      ->type_name("DIR")
+      ->group(kCommonGroup);
+  mode.add_flag("-q,--quiet", o.quiet, "no progress on standard error")->group(kCommonGroup);
+  AddHelp(mode);
+  mode.add_option("FILE", o.input, "the recording, or - for standard input")->group("");
+}
+
+void AddFaxOptions(CLI::App& fax, DecodeOptions& o) {
+  fax.option_defaults()->group(kFaxGroup);
+  AddChoice(fax, "--lpm", o.lpm, {{"60", "60"}, {"90", "90"}, {"120", "120"}, {"240", "240"}},
+            "lines per minute (120)");
+  AddChoice(fax, "--ioc", o.ioc, {{"576", "576"}, {"288", "288"}, {"auto", "AUT"}},
+            "index of cooperation (576)");
+  AddChoice(fax, "--start", o.start,
+            {{"manual", FaxStart::Manual}, {"auto", FaxStart::Auto},
+             {"continuous", FaxStart::Continuous}},
+            "receive at once, at the next start tone, or one picture\n"
+            "after another (manual)");
+  // Set as they are read, so that the last of the two given wins.
+  fax.add_flag_callback("--strict", [&o] { o.strict = true; },
+                        "automatic start needs start tone and phasing (strict)")
+      ->trigger_on_parse();
+  fax.add_flag_callback("--no-strict", [&o] { o.strict = false; }, "the opposite of --strict")
+      ->trigger_on_parse();
+  fax.add_flag("--chart", o.chart, "contrast-stretched chart reception");
+  fax.add_option("--modulation", o.modulation, "chart stretch: FM, TP or other (FM)")
+      ->type_name("TEXT");
+  fax.add_flag("--filter", o.filter, "band-pass filter in front of the tone detector");
+  fax.add_flag("--no-stop-tone", o.noStopTone, "do not end pictures at the stop tone");
+  fax.add_option("--skew", o.skew,
+                 "pixel clock, samples per pixel x 1e6 (\"SSkew\", 8672620;\n"
+                 "8670060 to 8675160)")
+      ->check(CLI::Range(kLowestSkew, kHighestSkew).description(""))
+      ->type_name("N");
+  fax.add_flag("--png", o.png, "also write a PNG beside each bitmap");
+}
+
+void AddTelexOptions(CLI::App& telex, DecodeOptions& o) {
+  telex.option_defaults()->group(kTelexGroup);
+  telex.add_flag("--no-invert", o.noInvert, "start with \"Invert\" unchecked");
+  telex.add_flag("--unshift-on-space", o.unshiftOnSpace, "return to letters case at each space");
+}
+
+// The whole command line, bound to `o`: a mode word, then that mode's
+// options and input.
+void Describe(CLI::App& app, DecodeOptions& o) {
+  app.name("corvo-decode");
+  app.description(kDescription);
+  app.footer(kClosing);
+  app.formatter(std::make_shared<UsageLayout>());
+  // Given twice, an option keeps its last value; a flag takes no value.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.option_defaults()->disable_flag_override();
+  app.set_help_flag();
+  AddHelp(app);
+  // One mode: after it, a mode word is the input's name ("fax navtex" reads
+  // the file navtex). Its absence is reported by ParseOptions, which names
+  // the modes.
+  app.require_subcommand(0, 1);
+  for (const ModeWord& m : kModes) {
+    CLI::App& mode = *app.add_subcommand(m.word);
+    mode.set_help_flag();
+    AddCommon(mode, o);
+    if (m.mode == DecodeMode::Fax) AddFaxOptions(mode, o);
+    if (m.mode == DecodeMode::Telex) AddTelexOptions(mode, o);
   }
+}
 
-  bool Value(const std::string& option, std::string& out) {
-    if (i_ + 1 >= args_.size()) {
-      error_ = option + " needs a value";
-      return false;
-    }
-    out = args_[++i_];
-    return true;
-  }
-
-  bool Choice(const std::string& option, std::string& out,
-              std::initializer_list<const char*> choices) {
-    if (!Value(option, out)) return false;
-    if (OneOf(out, choices)) return true;
-    error_ = "invalid value '" + out + "' for " + option;
-    return false;
-  }
-
-  bool Option(const std::string& a) {
-    if (a == "--help" || a == "-h") return o_.help = true;
-    if (a == "--quiet" || a == "-q") return o_.quiet = true;
-    if (a == "--out") return Value(a, o_.outDir);
-    if (o_.mode == DecodeMode::Fax) return FaxOption(a);
-    if (o_.mode == DecodeMode::Telex && a == "--no-invert") return o_.noInvert = true;
-    if (o_.mode == DecodeMode::Telex && a == "--unshift-on-space") return o_.unshiftOnSpace = true;
-    error_ = "unknown option " + a;
-    return false;
-  }
-
-  bool FaxOption(const std::string& a) {
-    if (a == "--lpm") return Choice(a, o_.lpm, {"60", "90", "120", "240"});
-    if (a == "--ioc") {
-      if (!Choice(a, o_.ioc, {"576", "288", "auto"})) return false;
-      if (o_.ioc == "auto") o_.ioc = "AUT";
-      return true;
-    }
-    if (a == "--start") {
-      std::string v;
-      if (!Choice(a, v, {"manual", "auto", "continuous"})) return false;
-      o_.start = v == "manual" ? FaxStart::Manual : v == "auto" ? FaxStart::Auto : FaxStart::Continuous;
-      return true;
-    }
-    if (a == "--strict" || a == "--no-strict") {
-      o_.strict = a == "--strict";
-      return true;
-    }
-    if (a == "--chart") return o_.chart = true;
-    if (a == "--modulation") return Value(a, o_.modulation);
-    if (a == "--filter") return o_.filter = true;
-    if (a == "--no-stop-tone") return o_.noStopTone = true;
-    if (a == "--png") return o_.png = true;
-    if (a == "--skew") {
-      std::string v;
-      if (!Value(a, v)) return false;
-      o_.skew = ParseLong(v);
-      if (o_.skew) return true;
-      error_ = "invalid value '" + v + "' for --skew";
-      return false;
-    }
-    error_ = "unknown option " + a;
-    return false;
-  }
-
-  const std::vector<std::string>& args_;
-  std::string& error_;
-  DecodeOptions o_;
-  std::size_t i_ = 0;
-};
+std::optional<DecodeMode> ModeGiven(const CLI::App& app) {
+  for (const ModeWord& m : kModes)
+    if (app.got_subcommand(m.word)) return m.mode;
+  return std::nullopt;
+}
 
 }  // namespace
 
 std::optional<DecodeOptions> ParseOptions(const std::vector<std::string>& args,
                                           std::string& error) {
-  return Parser(args, error).Run();
+  DecodeOptions o;
+  CLI::App app;
+  Describe(app, o);
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    o.help = true;
+    return o;
+  } catch (const CLI::ParseError& e) {
+    error = e.what();
+    return std::nullopt;
+  }
+  const std::optional<DecodeMode> mode = ModeGiven(app);
+  if (!mode) {
+    error = "A mode is required: fax, telex or navtex";
+    return std::nullopt;
+  }
+  o.mode = *mode;
+  return o;
 }
 
 std::string UsageText() {
-  return R"(Usage: corvo-decode fax|telex|navtex [OPTIONS] [FILE | -]
-
-Decodes a recording of a weather-fax, radio telex or NAVTEX broadcast with the
-receiver's own decoders. FILE is any audio file libsndfile reads, at any rate;
-without FILE, or with -, raw signed 16-bit little-endian mono audio at
-44,100 Hz is read from standard input.
-
-Common options:
-  --out DIR            where received files go (fax: default the working folder;
-                       telex/navtex: write the text file only when given)
-  --quiet              no progress on standard error
-  --help               this text
-
-Fax options (defaults are the receiver's settings defaults):
-  --lpm 60|90|120|240  lines per minute (120)
-  --ioc 576|288|auto   index of cooperation (576)
-  --start manual|auto|continuous
-                       receive at once, at the next start tone, or one picture
-                       after another (manual)
-  --strict, --no-strict
-                       automatic start needs start tone and phasing (strict)
-  --chart              contrast-stretched chart reception
-  --modulation TEXT    chart stretch: FM, TP or other (FM)
-  --filter             band-pass filter in front of the tone detector
-  --no-stop-tone       do not end pictures at the stop tone
-  --skew N             pixel clock, samples per pixel x 1e6 ("SSkew", 8672620)
-  --png                also write a PNG beside each bitmap
-
-Telex options:
-  --no-invert          start with "Invert" unchecked
-  --unshift-on-space   return to letters case at each space
-
-Each saved picture's path is printed on standard output; telex and NAVTEX
-print the decoded characters. Exit status: 0 the input was read to its end,
-1 the input cannot be read, 2 usage error.
-)";
+  DecodeOptions o;
+  CLI::App app;
+  Describe(app, o);
+  return app.help();
 }
