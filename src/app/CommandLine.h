@@ -24,9 +24,10 @@ struct CommandLineResult {
   std::string error;                   // why, for the user
 };
 
-// `args` excludes the program name.
+// `args` excludes the program name. "--" ends the options; --help wins over
+// anything else on the line.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
-const char* CommandLineUsage();
+std::string CommandLineUsage();
 
 // Start-up normally pauses (one second in the main frame, three after the
 // splash picture). STORMGLASS_FAST_START=1 in the environment skips the

@@ -30,11 +30,11 @@ int main(int argc, char** argv) {
   const CommandLineResult parsed =
       ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
-    std::fprintf(stderr, "corvo: %s\n%s", parsed.error.c_str(), CommandLineUsage());
+    std::fprintf(stderr, "corvo: %s\n%s", parsed.error.c_str(), CommandLineUsage().c_str());
     return 2;
   }
   if (parsed.options->help) {
-    std::fputs(CommandLineUsage(), stdout);
+    std::fputs(CommandLineUsage().c_str(), stdout);
     return 0;
   }
   wxSetAssertHandler(ReportAssert);

@@ -1,54 +1,95 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "support/TempFolder.h"
 #include "support/ScopedEnv.h"
 #include "app/CommandLine.h"
 
-TEST(CommandLine, NothingGivenOpensTheMostRecentFile) {
-  const CommandLineResult r = ParseCommandLine({});
-  ASSERT_TRUE(r.options);
-  EXPECT_EQ(r.options->file, "");
-  EXPECT_FALSE(r.options->audioFile);
-  EXPECT_FALSE(r.options->autostart);
+namespace {
+
+std::string Shown(const std::vector<std::string>& args) {
+  if (args.empty()) return "(nothing)";
+  std::string shown;
+  for (const std::string& a : args) shown += "[" + a + "]";
+  return shown;
 }
 
-TEST(CommandLine, OptionsAndTheFileInAnyOrder) {
-  const CommandLineResult r =
-      ParseCommandLine({"--autostart", "/tmp/chart.dib", "--audio-file", "/rec/fax.wav"});
-  ASSERT_TRUE(r.options) << r.error;
-  EXPECT_EQ(r.options->file, "/tmp/chart.dib");
-  EXPECT_EQ(r.options->audioFile.value_or(""), "/rec/fax.wav");
-  EXPECT_TRUE(r.options->autostart);
-}
+struct Accepted {
+  std::vector<std::string> args;
+  std::string file;
+  std::optional<std::string> audioFile;
+  bool autostart;
+};
 
-TEST(CommandLine, AudioFileWithEqualsSign) {
-  const CommandLineResult r = ParseCommandLine({"--audio-file=a b.wav"});
-  ASSERT_TRUE(r.options) << r.error;
-  EXPECT_EQ(r.options->audioFile.value_or(""), "a b.wav");
-}
+}  // namespace
 
-TEST(CommandLine, AfterADoubleDashEverythingIsAFile) {
-  const CommandLineResult r = ParseCommandLine({"--", "-odd name.dib"});
-  ASSERT_TRUE(r.options) << r.error;
-  EXPECT_EQ(r.options->file, "-odd name.dib");
-}
-
-TEST(CommandLine, MistakesAreRefusedWithAReason) {
-  const std::vector<std::vector<std::string>> wrong = {
-      {"--audio-file"}, {"--audio-file="}, {"a.dib", "b.dib"}, {"--bogus"}, {"-x"}, {"--demo"}};
-  for (const auto& args : wrong) {
-    const CommandLineResult r = ParseCommandLine(args);
-    EXPECT_FALSE(r.options) << args[0];
-    EXPECT_FALSE(r.error.empty()) << args[0];
+TEST(CommandLine, TheFileAndTheOptionsInAnyOrder) {
+  const Accepted cases[] = {
+      {{}, "", std::nullopt, false},  // nothing given: open the most recent file
+      {{"--autostart", "/tmp/chart.dib", "--audio-file", "/rec/fax.wav"},
+       "/tmp/chart.dib",
+       "/rec/fax.wav",
+       true},
+      {{"/tmp/chart.dib", "--autostart"}, "/tmp/chart.dib", std::nullopt, true},
+      {{"--audio-file=a b.wav"}, "", "a b.wav", false},
+      {{"--audio-file", "a.wav", "--audio-file", "b.wav"}, "", "b.wav", false},
+      {{"--", "-odd name.dib"}, "-odd name.dib", std::nullopt, false},
+      {{"--", "--autostart"}, "--autostart", std::nullopt, false},
+      {{"-"}, "-", std::nullopt, false},
+  };
+  for (const Accepted& c : cases) {
+    const CommandLineResult r = ParseCommandLine(c.args);
+    ASSERT_TRUE(r.options) << Shown(c.args) << ": " << r.error;
+    EXPECT_EQ(r.options->file, c.file) << Shown(c.args);
+    EXPECT_EQ(r.options->audioFile, c.audioFile) << Shown(c.args);
+    EXPECT_EQ(r.options->autostart, c.autostart) << Shown(c.args);
+    EXPECT_FALSE(r.options->help) << Shown(c.args);
   }
 }
 
-TEST(CommandLine, HelpIsAskedFor) {
-  ASSERT_TRUE(ParseCommandLine({"--help"}).options);
-  EXPECT_TRUE(ParseCommandLine({"--help"}).options->help);
-  EXPECT_TRUE(ParseCommandLine({"-h"}).options->help);
-  EXPECT_NE(std::string(CommandLineUsage()).find("--audio-file"), std::string::npos);
-  EXPECT_NE(std::string(CommandLineUsage()).find("STORMGLASS_TIME_SCALE"), std::string::npos);
+TEST(CommandLine, MistakesAreRefusedWithAReason) {
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"--audio-file"}, "--audio-file: 1 required PATH missing"},
+      {{"--audio-file="}, "--audio-file: 1 required PATH missing"},
+      {{"--audio-file", ""}, "--audio-file: needs the path of a recording"},
+      {{"a.dib", "b.dib"}, "The following argument was not expected: b.dib"},
+      {{"--bogus"}, "The following argument was not expected: --bogus"},
+      {{"-x"}, "The following argument was not expected: -x"},
+      {{"--demo"}, "The following argument was not expected: --demo"},
+      {{"--autostart=yes"}, "autostart was given a disallowed flag override"},
+  };
+  for (const auto& c : cases) {
+    const CommandLineResult r = ParseCommandLine(c.args);
+    EXPECT_FALSE(r.options) << Shown(c.args);
+    EXPECT_EQ(r.error, c.error) << Shown(c.args);
+  }
+}
+
+TEST(CommandLine, HelpWinsOverAnythingElseOnTheLine) {
+  const std::vector<std::string> asks[] = {
+      {"--help"}, {"-h"}, {"a.dib", "--help"}, {"--bogus", "-h"}, {"--audio-file", "", "--help"}};
+  for (const auto& args : asks) {
+    const CommandLineResult r = ParseCommandLine(args);
+    ASSERT_TRUE(r.options) << Shown(args) << ": " << r.error;
+    EXPECT_TRUE(r.options->help) << Shown(args);
+  }
+}
+
+TEST(CommandLine, TheUsageShowsEveryOptionAndTheEnvironment) {
+  const std::string usage = CommandLineUsage();
+  EXPECT_EQ(usage.rfind("Usage: corvo [--audio-file PATH] [--autostart] [FILE]\n", 0), 0u)
+      << usage;
+  for (const char* part : {"\n  FILE ", "\n  -h,--help ", "\n  --audio-file PATH  ",
+                           "\n  --autostart ", "STORMGLASS_DATA", "STORMGLASS_FAST_START",
+                           "STORMGLASS_TIME_SCALE"}) {
+    EXPECT_NE(usage.find(part), std::string::npos) << part << "\n" << usage;
+  }
 }
 
 TEST(CommandLine, FastStartOnlyWithTheVariableSetToOne) {

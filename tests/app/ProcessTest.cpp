@@ -156,6 +156,8 @@ TEST_F(CorvoRun, TheCommandLineIsCheckedBeforeAnythingStarts) {
   EXPECT_NE(Capture(kCorvo + " --help").find("Usage: corvo"), std::string::npos);
   Process wrong(kCorvo, {"--no-such-option"}, {{"HOME", home.path().string()}}, home / "stderr");
   EXPECT_EQ(wrong.Wait(10000), std::optional<int>(2));
-  EXPECT_NE(home.Read("stderr").find("Unknown option --no-such-option"), std::string::npos);
+  EXPECT_NE(home.Read("stderr").find(
+                "corvo: The following argument was not expected: --no-such-option\nUsage: corvo "),
+            std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(home / ".NIMBUSRX"));
 }
