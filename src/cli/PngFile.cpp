@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "common/FileWrite.h"
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -94,12 +96,7 @@ bool WritePngFromBmp(const std::string& bmpPath, const std::string& pngPath,
   PutChunk(png, "IHDR", ihdr);
   PutChunk(png, "IDAT", StoredZlib(raw));
   PutChunk(png, "IEND", {});
-  std::ofstream out(pngPath, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  out.close();
-  if (!out) {
-    message = "could not write " + pngPath;
-    return false;
-  }
-  return true;
+  const FileWriteResult written = WriteWholeFile(pngPath, png.data(), png.size());
+  if (!written.ok) message = "could not write " + pngPath + ": " + written.reason;
+  return written.ok;
 }

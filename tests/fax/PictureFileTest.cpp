@@ -158,11 +158,16 @@ TEST(PictureFile, UnwritableFolderFails) {
   }
 }
 
-TEST(PictureFile, AFullDiskFailsWithAMessage) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+// A name that is taken by something other than a file (here a pipe, as
+// /dev/full would be a device) is left alone, with a message.
+TEST(PictureFile, ANameTakenByAPipeFailsWithAMessage) {
+  TempFolder folder;
+  const std::string path = folder / "fax.dib";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
   std::string message;
-  EXPECT_FALSE(WriteBmp("/dev/full", NumberedImage(), 100, message));
-  EXPECT_NE(message.find("/dev/full"), std::string::npos) << message;
+  EXPECT_FALSE(WriteBmp(path, NumberedImage(), 100, message));
+  EXPECT_EQ(message, "Could not create the picture file " + path + ": it is not a regular file");
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
 
 }  // namespace

@@ -2,18 +2,27 @@
 
 #include <wx/filename.h>
 
+#include "app/WxText.h"
+#include "app/corvoApp.h"
 #include "app/telex/corvotlxView.h"
+#include "common/FileWrite.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(corvotlxDoc, wxDocument);
 
 MyTextWindow* corvotlxDoc::TextWindow() const {
-  auto* view = wxDynamicCast(GetFirstView(), corvotlxView);
+  auto* view = dynamic_cast<corvotlxView*>(GetFirstView());
   return view ? view->textsw : nullptr;
 }
 
 bool corvotlxDoc::OnSaveDocument(const wxString& filename) {
   MyTextWindow* text = TextWindow();
-  if (text == nullptr || !text->SaveFile(filename)) return false;
+  if (text == nullptr) return false;
+  const std::string path = PathFromWx(filename);
+  const FileWriteResult written = text->WriteTo(path);
+  if (!written.ok) {
+    wxGetApp().Notifier().Message("Could not save the text " + path + ": " + written.reason);
+    return false;
+  }
   Modify(false);
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "app/WxText.h"
 #include "app/corvoApp.h"
+#include "common/FileWrite.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(corvotlxView, wxView);
 
@@ -32,13 +33,14 @@ bool MyTextWindow::DoLoadFile(const wxString& file, int) {
 }
 
 bool MyTextWindow::DoSaveFile(const wxString& file, int) {
+  return WriteTo(PathFromWx(file)).ok;
+}
+
+FileWriteResult MyTextWindow::WriteTo(const std::string& path) {
   const std::string bytes = FromWx(GetValue());
-  std::ofstream out(PathFromWx(file), std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) return false;
-  DiscardEdits();
-  return true;
+  const FileWriteResult written = WriteWholeFile(path, bytes.data(), bytes.size());
+  if (written.ok) DiscardEdits();
+  return written;
 }
 
 bool corvotlxView::OnCreate(wxDocument* doc, long) {

@@ -4,6 +4,10 @@
 #include <wx/docview.h>
 #include <wx/textctrl.h>
 
+#include <string>
+
+struct FileWriteResult;
+
 class wxMDIChildFrame;
 
 // Loads and saves files byte for byte: each byte is the character of the
@@ -15,6 +19,9 @@ class MyTextWindow : public wxTextCtrl {
                long style);
 
   wxView* view;
+
+  // Writes the text, byte for byte, whole or not at all.
+  FileWriteResult WriteTo(const std::string& path);
 
  protected:
   bool DoLoadFile(const wxString& file, int fileType) override;
