@@ -4,6 +4,7 @@
 // CSoundIn::PumpBlock() both draw from one.
 
 #include <cstdint>
+#include <string>
 
 class BlockReader {
  public:
@@ -13,6 +14,11 @@ class BlockReader {
   // silence so no audio at the end is lost. False when no frames remain
   // (`frames` is then left as it was).
   virtual bool ReadBlock(int16_t* frames) = 0;
+
+  // Once ReadBlock has returned false: why the input ended before its proper
+  // end (a read error, a file shorter than its header says, an input with no
+  // audio at all); empty when it simply came to its end.
+  virtual std::string Failure() const { return {}; }
 
   // Called from another thread: a ReadBlock waiting on a slow input gives up
   // soon after (returning what it has, or false).

@@ -24,6 +24,7 @@ struct CSoundIn::Impl {
   std::unique_ptr<BlockPacer> pacer;
   std::vector<int16_t> pumped = std::vector<int16_t>(kFramesPerBlock);
   bool inputEnded = false;
+  bool inputFailed = false;  // it ended early (see BlockReader::Failure)
   bool startReaderAgain = false;  // the next Open reads the source from its start
 };
 
@@ -132,6 +133,7 @@ bool CSoundIn::OpenBlockSource() {
   if (!impl_->reader) impl_->reader = OpenBlockReader();
   if (!impl_->reader) return false;
   impl_->inputEnded = false;
+  impl_->inputFailed = false;
   ResetRing();
   bTerminate = false;
   datax.buffindex.store(0);
@@ -152,7 +154,7 @@ std::unique_ptr<BlockReader> CSoundIn::OpenBlockReader() {
   }
   std::string reason;
   auto reader = SndfileBlockReader::Open(config_.filePath, reason);
-  if (!reader) notifier_.Message("Could not read the audio file " + config_.filePath + ": " + reason);
+  if (!reader) notifier_.Message(ReadFailureMessage(reason));
   return reader;
 }
 
@@ -186,6 +188,8 @@ bool CSoundIn::PumpBlock() {
   if (impl_->open != Impl::Source::Blocks || config_.paced || impl_->inputEnded) return false;
   if (!impl_->reader->ReadBlock(impl_->pumped.data())) {
     impl_->inputEnded = true;
+    impl_->inputFailed = !impl_->reader->Failure().empty();
+    if (impl_->inputFailed) notifier_.Message(ReadFailureMessage(impl_->reader->Failure()));
     return false;
   }
   DeliverBlock(datax, impl_->pumped.data());
@@ -193,3 +197,10 @@ bool CSoundIn::PumpBlock() {
 }
 
 bool CSoundIn::InputEnded() const { return impl_->inputEnded; }
+
+bool CSoundIn::InputFailed() const { return impl_->inputFailed; }
+
+std::string CSoundIn::ReadFailureMessage(const std::string& reason) const {
+  if (config_.kind == CaptureConfig::Kind::Stream) return "Could not read the audio input: " + reason;
+  return "Could not read the audio file " + config_.filePath + ": " + reason;
+}

@@ -94,6 +94,10 @@ class CSoundIn {
   bool PumpBlock();
   // True once an unpaced source has delivered its last block.
   bool InputEnded() const;
+  // True when that source ended early: a read error, a file shorter than its
+  // header says, or an input with no audio at all. The message has been
+  // shown ("Could not read the audio file <path>: <reason>").
+  bool InputFailed() const;
 
   // The USB demodulator's sample clock runs about 0.69 % fast and the
   // default pixel clock is calibrated to it; other sources are true 44.1 kHz.
@@ -151,6 +155,7 @@ class CSoundIn {
   void CloseDeviceStream();
   void CloseBlockSource();
   bool ConvertBlock(const int16_t* frames);
+  std::string ReadFailureMessage(const std::string& reason) const;
   void PutRingByte(unsigned char value) {
     *wkriff1++ = value;
     ++rifcounter1;

@@ -30,8 +30,11 @@ std::size_t RawStreamBlockReader::ReadUpTo(unsigned char* bytes, std::size_t siz
     ssize_t n = read(fd_, bytes + got, size - got);
     if (n > 0) {
       got += static_cast<std::size_t>(n);
-    } else if (n == 0 || errno != EINTR) {
-      ended_ = true;  // end of input, or an error that more reading will not cure
+    } else if (n == 0) {
+      ended_ = true;
+    } else if (errno != EINTR) {
+      ended_ = true;  // more reading will not cure it
+      failure_ = std::strerror(errno);
     }
   }
   return got;
@@ -39,7 +42,11 @@ std::size_t RawStreamBlockReader::ReadUpTo(unsigned char* bytes, std::size_t siz
 
 bool RawStreamBlockReader::ReadBlock(int16_t* frames) {
   std::size_t got = ReadUpTo(bytes_.data(), bytes_.size());
-  if (got == 0) return false;
+  if (got == 0) {
+    if (ended_ && !anyAudio_ && failure_.empty()) failure_ = "it holds no audio";
+    return false;
+  }
+  anyAudio_ = true;
   std::memset(bytes_.data() + got, 0, bytes_.size() - got);
   for (int i = 0; i < kFramesPerBlock; ++i) {
     auto low = static_cast<uint16_t>(bytes_[2 * i]);

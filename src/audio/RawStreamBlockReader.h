@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "audio/BlockReader.h"
@@ -16,6 +17,7 @@ class RawStreamBlockReader : public BlockReader {
   bool ReadBlock(int16_t* frames) override;
   void Cancel() override { cancelled_.store(true); }
   void Resume() override { cancelled_.store(false); }
+  std::string Failure() const override { return failure_; }
 
  private:
   // Reads until `size` bytes arrived, the input ended or Cancel() was called;
@@ -27,6 +29,8 @@ class RawStreamBlockReader : public BlockReader {
 
   int fd_;
   bool ended_ = false;
+  bool anyAudio_ = false;
+  std::string failure_;
   std::atomic<bool> cancelled_{false};
   std::vector<unsigned char> bytes_;
 };

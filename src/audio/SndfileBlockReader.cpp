@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <sstream>
 
 #include "audio/CSoundIn.h"
 
@@ -23,6 +25,38 @@ void ToPcm16(const float* in, std::size_t count, int16_t* out) {
   for (std::size_t i = 0; i < count; ++i) out[i] = ToPcm16(in[i]);
 }
 
+bool IsUnknownLength(unsigned long long claimed) {
+  return claimed == 0x7fffffffULL || claimed == 0xffffffffULL;
+}
+
+// "RIFF : 88236 (should be 44136)" and "data : 88200 (should be 44100)".
+bool ClaimsMore(const std::string& line) {
+  const std::size_t should = line.find("(should be ");
+  const std::size_t colon = line.find(" : ");
+  if (should == std::string::npos || colon == std::string::npos || colon > should) return false;
+  unsigned long long claimed = 0, actual = 0;
+  if (std::sscanf(line.c_str() + colon, " : %llu", &claimed) != 1) return false;
+  if (std::sscanf(line.c_str() + should, "(should be %llu", &actual) != 1) return false;
+  return claimed > actual && !IsUnknownLength(claimed);
+}
+
+// "*** Chunk size 88208 > file length 40000. Exiting parser."
+bool ChunkPastTheEnd(const std::string& line) {
+  const std::size_t at = line.find("Chunk size ");
+  unsigned long long claimed = 0, length = 0;
+  return at != std::string::npos &&
+         std::sscanf(line.c_str() + at, "Chunk size %llu > file length %llu", &claimed,
+                     &length) == 2 &&
+         claimed > length && !IsUnknownLength(claimed);
+}
+
+std::string OpeningLog(SNDFILE* file) {
+  std::string log(16384, '\0');
+  sf_command(file, SFC_GET_LOG_INFO, log.data(), static_cast<int>(log.size()));
+  log.resize(std::strlen(log.c_str()));
+  return log;
+}
+
 soxr_t CreateResampler(double inputRate, std::string& error) {
   soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
   soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
@@ -34,6 +68,14 @@ soxr_t CreateResampler(double inputRate, std::string& error) {
 }
 
 }  // namespace
+
+bool LogSaysFileIsCutShort(const std::string& log) {
+  std::istringstream lines(log);
+  std::string line;
+  while (std::getline(lines, line))
+    if (ClaimsMore(line) || ChunkPastTheEnd(line)) return true;
+  return false;
+}
 
 std::unique_ptr<SndfileBlockReader> SndfileBlockReader::Open(const std::string& path,
                                                              std::string& error) {
@@ -48,6 +90,13 @@ std::unique_ptr<SndfileBlockReader> SndfileBlockReader::Open(const std::string& 
     error = "the file holds no audio";
     return nullptr;
   }
+  if (info.samplerate < kLowestFileSampleRate || info.samplerate > kHighestFileSampleRate) {
+    sf_close(file);
+    error = "its sample rate of " + std::to_string(info.samplerate) + " Hz is not between " +
+            std::to_string(kLowestFileSampleRate) + " and " +
+            std::to_string(kHighestFileSampleRate) + " Hz";
+    return nullptr;
+  }
   soxr_t resampler = nullptr;
   if (info.samplerate != kSampleRate) {
     resampler = CreateResampler(info.samplerate, error);
@@ -56,15 +105,16 @@ std::unique_ptr<SndfileBlockReader> SndfileBlockReader::Open(const std::string& 
       return nullptr;
     }
   }
-  return std::unique_ptr<SndfileBlockReader>(
-      new SndfileBlockReader(file, info.channels, resampler));
+  return std::unique_ptr<SndfileBlockReader>(new SndfileBlockReader(file, info, resampler));
 }
 
-SndfileBlockReader::SndfileBlockReader(SNDFILE* file, int channels, soxr_t resampler)
+SndfileBlockReader::SndfileBlockReader(SNDFILE* file, const SF_INFO& info, soxr_t resampler)
     : file_(file),
-      channels_(channels),
+      channels_(info.channels),
+      announcedFrames_(info.frames),
+      headerAnnouncesMore_(LogSaysFileIsCutShort(OpeningLog(file))),
       resampler_(resampler),
-      interleaved_(kSliceFrames * static_cast<std::size_t>(channels)),
+      interleaved_(kSliceFrames * static_cast<std::size_t>(info.channels)),
       mono_(kSliceFrames),
       resampled_(kResampledFrames) {}
 
@@ -85,8 +135,10 @@ bool SndfileBlockReader::Refill() {
   sf_count_t got = sf_readf_float(file_, interleaved_.data(), kSliceFrames);
   if (got <= 0) {
     fileEnded_ = true;  // a read error mid-file ends the audio where it broke
+    NoteEnd();
     return false;
   }
+  readFrames_ += got;
   for (sf_count_t frame = 0; frame < got; ++frame) {
     const float* channels = interleaved_.data() + frame * channels_;
     float sum = 0.0f;
@@ -96,6 +148,16 @@ bool SndfileBlockReader::Refill() {
   monoPos_ = 0;
   monoLen_ = static_cast<std::size_t>(got);
   return true;
+}
+
+void SndfileBlockReader::NoteEnd() {
+  if (sf_error(file_) != SF_ERR_NO_ERROR)
+    failure_ = sf_strerror(file_);
+  else if (readFrames_ < announcedFrames_)
+    failure_ = "the file ends after " + std::to_string(readFrames_) + " of the " +
+               std::to_string(announcedFrames_) + " frames its header announces";
+  else if (headerAnnouncesMore_)
+    failure_ = "the file is shorter than its header says";
 }
 
 std::size_t SndfileBlockReader::Produce(int16_t* out, std::size_t wanted) {
@@ -128,6 +190,7 @@ std::size_t SndfileBlockReader::Resample(int16_t* out, std::size_t wanted) {
                                         resampled_.data(), room, &made);
     if (failure != nullptr) {
       fileEnded_ = true;  // the resampler gave up: end the audio here rather than spin
+      failure_ = failure;
       break;
     }
     monoPos_ += used;

@@ -104,7 +104,7 @@ int Run(CReception& r, const DecodeOptions& o) {
     }
     if (!r.sc.PumpBlock()) {
       r.OnFaxStopreceiving();  // the input ended: keep what was received
-      return 0;
+      return r.sc.InputFailed() ? 1 : 0;
     }
     r.OnTimer1();
     r.OnTimer1();
@@ -126,15 +126,18 @@ int RunDecode(const DecodeOptions& o) {
   StderrNotifier notifier;
   SystemClock clock;
   const bool text = o.mode != DecodeMode::Fax;
-  auto saved = [&o, text](const std::string& path) {
+  int failedCopies = 0;
+  auto saved = [&o, text, &failedCopies](const std::string& path) {
     if (text) return;
     std::printf("%s\n", path.c_str());
     std::fflush(stdout);
     if (!o.png) return;
     std::string message;
     const std::string png = path.substr(0, path.size() - 4) + ".png";
-    if (!WritePngFromBmp(path, png, message))
+    if (!WritePngFromBmp(path, png, message)) {
       std::fprintf(stderr, "corvo-decode: %s\n", message.c_str());
+      ++failedCopies;
+    }
   };
   HeadlessUi ui(text ? stdout : nullptr, o.input == "-", saved);
   CReception reception(settings, notifier, clock, ui);
@@ -143,5 +146,7 @@ int RunDecode(const DecodeOptions& o) {
   reception.sc.Configure(InputConfig(o.input));
   const int status = Run(reception, o);
   std::fflush(stdout);
-  return status;
+  // A picture or text that could not be saved is as lost as unread input.
+  const bool everythingSaved = ui.FailedSaves() == 0 && failedCopies == 0;
+  return status == 0 && !everythingSaved ? 1 : status;
 }

@@ -4,6 +4,7 @@
 
 #include "cli/Options.h"
 
-// Returns the exit status: 0 the input was read to its end, 1 it could not
-// be read, 2 the output folder is unusable.
+// Returns the exit status: 0 the input was read to its end and everything
+// received was saved; 1 the input could not be read to its end, or something
+// received could not be saved; 2 the output folder is unusable.
 int RunDecode(const DecodeOptions& options);

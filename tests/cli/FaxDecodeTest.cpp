@@ -67,6 +67,64 @@ TEST_F(FaxDecode, UnreadableInputIsNamedAndExitsWithOne) {
     }
 }
 
+// A 16-bit mono WAV header for `dataBytes` of audio at `rate`, followed by
+// `present` bytes of silence.
+std::string WavWithHeader(std::uint32_t rate, std::uint32_t dataBytes, std::uint32_t present) {
+  auto le = [](std::uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
+    return s;
+  };
+  return "RIFF" + le(36 + dataBytes, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
+         le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(dataBytes, 4) +
+         std::string(present, '\0');
+}
+
+// Input that cannot be read to its end, or holds no audio, fails the run
+// with the reason, whether it comes from a file or from standard input; a
+// header that only says "length unknown", as streaming recorders write it,
+// is no fault.
+TEST_F(FaxDecode, InputThatEndsEarlyOrHoldsNoAudioExitsWithOne) {
+  folder.Write("announces-more.wav", WavWithHeader(44100, 400000, 200000));
+  folder.Write("no-frames.wav", WavWithHeader(44100, 0, 0));
+  folder.Write("three-hertz.wav", WavWithHeader(3, 20, 20));
+  folder.Write("streamed.wav", WavWithHeader(44100, 0xffffffffu, 200000));
+  folder.Write("empty.raw", "");
+  struct Case {
+    std::string input;       // a file's name, or "<" and what standard input is
+    std::string message;     // "" when the run must succeed
+  } cases[] = {
+      {"announces-more.wav", "the file is shorter than its header says"},
+      {"no-frames.wav", "the file holds no audio"},
+      {"three-hertz.wav", "its sample rate of 3 Hz is not between 8000 and 384000 Hz"},
+      {"streamed.wav", ""},
+      {"<empty.raw", "it holds no audio"},
+      {"<.", "Is a directory"},
+  };
+  for (const Case& c : cases)
+    for (const std::string mode : {"fax", "navtex"}) {
+      ProgramRun run;
+      std::vector<std::string> args = {mode, "--quiet"};
+      if (c.input[0] == '<') {
+        run.inputFile = folder / c.input.substr(1);
+      } else {
+        args.push_back(folder / c.input);
+      }
+      const ProgramResult r = Decode(args, run);
+      ASSERT_TRUE(r.exited) << c.input;
+      if (c.message.empty()) {
+        EXPECT_EQ(r.exitCode, 0) << c.input << ": " << r.err;
+        continue;
+      }
+      EXPECT_EQ(r.exitCode, 1) << mode << " " << c.input;
+      const std::string source = c.input[0] == '<' ? std::string("the audio input")
+                                                    : "the audio file " + folder / c.input;
+      EXPECT_NE(r.err.find("corvo-decode: Could not read " + source + ": " + c.message),
+                std::string::npos)
+          << r.err;
+    }
+}
+
 // Without --out the pictures go to the folder the program runs in.
 TEST_F(FaxDecode, WithoutOutPicturesGoToTheCurrentFolder) {
   const std::string input = Broadcast("broadcast.wav", 30);
@@ -111,7 +169,8 @@ TEST_F(FaxDecode, AudioWithoutAPictureGivesAnEmptyResult) {
 }
 
 // A recording cut off in the middle of the picture: the rows received are
-// kept, and the file says exactly how many there are.
+// kept, and the file says exactly how many there are; the run still fails,
+// since the recording did not hold what its header announced.
 TEST_F(FaxDecode, ARecordingCutShortKeepsTheRowsReceived) {
   const std::string input = Broadcast("cut.wav", 150);
   std::filesystem::resize_file(input, std::filesystem::file_size(input) / 2);
@@ -119,7 +178,11 @@ TEST_F(FaxDecode, ARecordingCutShortKeepsTheRowsReceived) {
   const ProgramResult r =
       Decode({"fax", "--quiet", "--start", "auto", "--out", out.string(), input});
   ASSERT_TRUE(r.exited);
-  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_NE(r.err.find("corvo-decode: Could not read the audio file " + input +
+                       ": the file is shorter than its header says"),
+            std::string::npos)
+      << r.err;
   const std::vector<std::string> printed = Lines(r.out);
   ASSERT_EQ(printed.size(), 1u) << r.out;
   const auto picture = ReadSavedPicture(printed[0]);

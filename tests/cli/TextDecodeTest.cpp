@@ -129,7 +129,8 @@ TEST_F(TextDecode, TelexAt50BaudPrintsTheMessageOnceTheEstimateHasSettled) {
 }
 
 // Recordings without a message: the run ends normally; whatever noise
-// prints is the whole text, and the file, if kept, holds just that.
+// prints is the whole text, and the file, if kept, holds just that. A
+// recording cut short is decoded as far as it goes, but the run fails.
 TEST_F(TextDecode, RecordingsWithoutAMessageEndNormally) {
   std::string error;
   const auto telex =
@@ -150,7 +151,7 @@ TEST_F(TextDecode, RecordingsWithoutAMessageEndNormally) {
       std::vector<std::string> saved;
       const ProgramResult r = DecodeInto(mode, input, saved);
       ASSERT_TRUE(r.exited) << name << ": signal " << r.signal;
-      EXPECT_EQ(r.exitCode, 0) << name << ": " << r.err;
+      EXPECT_EQ(r.exitCode, input == cut ? 1 : 0) << name << ": " << r.err;
       if (r.out.size() > 10) {
         ASSERT_EQ(saved.size(), 1u) << name;
         EXPECT_EQ(Contents(saved[0]), r.out) << name;
