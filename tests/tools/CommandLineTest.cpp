@@ -177,8 +177,8 @@ TEST(GeneratorCommandLine, HelpShowsEveryOptionWithItsValue) {
   Generator g;
   ASSERT_EQ(g.Parse({"--help"}), toolcli::kExitOk);
   for (const char* line :
-       {"\n  PICTURE REQUIRED ", "\n  -h, --help ", "\n  --lpm N ", "\n  --seconds S ",
-        "\n  --corrupt N,M,... ", "\n  --invert ", "\n  -o, --output FILE REQUIRED ",
+       {"\n  PICTURE REQUIRED ", "\n  -h,--help ", "\n  --lpm N ", "\n  --seconds S ",
+        "\n  --corrupt N,M,... ", "\n  --invert ", "\n  -o,--output FILE REQUIRED ",
         "\n  --rate HZ ", "\n  --noise SNR_DB ", "\n  --seed N ", "\n  --offset HZ ",
         "\n  --clock-ppm PPM ", "\n  --level FRACTION "}) {
     EXPECT_NE(g.out.find(line), std::string::npos) << line << "\n" << g.out;

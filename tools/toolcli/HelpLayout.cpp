@@ -34,14 +34,6 @@ std::string HelpLayout::make_help(const CLI::App* app, std::string name, CLI::Ap
          make_groups(app, CLI::AppFormatMode::Normal) + make_footer(app);
 }
 
-std::string HelpLayout::make_option_name(const CLI::Option* option, bool positional) const {
-  if (positional) return option->get_name(true, false);
-  std::string names;
-  for (const std::string& name : option->get_snames()) names += (names.empty() ? "-" : ", -") + name;
-  for (const std::string& name : option->get_lnames()) names += (names.empty() ? "--" : ", --") + name;
-  return names;
-}
-
 // The value's name alone: it says how to give a list ("N,M,..."), where
 // CLI11 would add "..." as for a list of separate values.
 std::string HelpLayout::make_option_opts(const CLI::Option* option) const {
