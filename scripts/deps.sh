@@ -6,8 +6,10 @@ set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
             libwxgtk3.2-dev portaudio19-dev libsndfile1-dev libsoxr-dev libcli11-dev)
+# The receiver ends open GTK message boxes itself when it is told to quit.
+build_pkgs+=(libgtk-3-dev)
 test_pkgs=(xvfb xauth xdotool imagemagick socat alsa-utils libasound2-plugins
-           pulseaudio pulseaudio-utils)
+           pulseaudio pulseaudio-utils clang libclang-rt-14-dev llvm-14 zlib1g-dev)
 
 wanted=("${build_pkgs[@]}")
 if [ "${1:-build}" = test ]; then wanted+=("${test_pkgs[@]}"); fi
