@@ -138,7 +138,7 @@ void FrameReceptionUi::SaveFailed(const std::string& message) {
 // fails every picture overnight leaves one window, not hundreds.
 void FrameReceptionUi::ShowSaveFailure(const wxString& message) {
   if (wxDialog* open = failure_.get()) {
-    if (auto* label = wxDynamicCast(open->FindWindow("message"), wxStaticText))
+    if (auto* label = dynamic_cast<wxStaticText*>(open->FindWindow("message")))
       label->SetLabel(message);
     open->Fit();
     open->Raise();

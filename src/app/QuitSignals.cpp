@@ -37,7 +37,7 @@ void ClearQuitRequest() {
 
 void QuitWatcher::Notify() {
   if (!QuitRequested()) return;
+  if (onQuit_ && !onQuit_()) return;
   ClearQuitRequest();
   Stop();
-  if (onQuit_) onQuit_();
 }

@@ -13,13 +13,16 @@ void InstallQuitSignals();
 bool QuitRequested();
 void ClearQuitRequest();
 
+// `onQuit` returns false when the program cannot close yet (a dialog is
+// still winding down); the request then stands and is tried again at the
+// next check.
 class QuitWatcher : public wxTimer {
  public:
-  explicit QuitWatcher(std::function<void()> onQuit) : onQuit_(std::move(onQuit)) {}
+  explicit QuitWatcher(std::function<bool()> onQuit) : onQuit_(std::move(onQuit)) {}
   // Checks every `periodMs` milliseconds.
   void Watch(int periodMs = 100) { Start(periodMs, wxTIMER_CONTINUOUS); }
   void Notify() override;
 
  private:
-  std::function<void()> onQuit_;
+  std::function<bool()> onQuit_;
 };

@@ -21,6 +21,7 @@
 #include "app/DataFolder.h"
 #include "app/Ids.h"
 #include "app/MenuBar.h"
+#include "app/ModalDialogs.h"
 #include "app/QuitSignals.h"
 #include "app/WxText.h"
 #include "app/corvoDocManager.h"
@@ -80,8 +81,13 @@ corvoApp::corvoApp() {
   PaletteDraw = false;
 }
 
+// Out of line: the members' types are complete here. A second instance
+// never reaches OnExit (the toolkit skips it when OnInit fails), so what it
+// holds is released here.
+corvoApp::~corvoApp() = default;
+
 bool corvoApp::FirstInstance() {
-  m_checker = new wxSingleInstanceChecker;
+  m_checker = std::make_unique<wxSingleInstanceChecker>();
   if (!m_checker->Create(wxString::Format("CorvoClass%s", wxGetUserId()))) return true;
   return !m_checker->IsAnotherRunning();
 }
@@ -92,8 +98,9 @@ bool corvoApp::OnInit() {
     anotherInstance = true;
     return false;
   }
+  modalDialogs_ = std::make_unique<ModalDialogs>();
   InstallQuitSignals();
-  quitWatcher_ = std::make_unique<QuitWatcher>([this] { CloseOnSignal(); });
+  quitWatcher_ = std::make_unique<QuitWatcher>([this] { return CloseOnSignal(); });
   quitWatcher_->Watch();
   SeedProgramFolder();
 
@@ -143,15 +150,8 @@ bool corvoApp::OnInit() {
 
 int corvoApp::OnExit() {
   config->Write(keys::TimerOn, "OFF");
-  delete m_checker;
-  m_checker = nullptr;
-  if (m_docManager) {
-    for (size_t i = 0; i < m_docManager->GetHistoryFilesCount(); ++i) {
-      const wxString file = m_docManager->GetHistoryFile(i);
-      if (!file.empty())
-        config->Store(FromWx(wxString::Format("mru%i", static_cast<int>(i + 1))), PathFromWx(file));
-    }
-  }
+  m_checker.reset();
+  if (m_docManager) SaveFileHistory();
   delete g_printData;
   g_printData = nullptr;
   gconfig.reset();
@@ -159,6 +159,7 @@ int corvoApp::OnExit() {
   delete m_docManager;
   m_docManager = nullptr;
   quitWatcher_.reset();
+  modalDialogs_.reset();
   return wxApp::OnExit();
 }
 
@@ -209,6 +210,17 @@ wxString corvoApp::LoadFileHistory() {
   return last;
 }
 
+// Every key is written, so that an entry dropped from the list (a picture
+// that would not load) does not come back from a key left behind.
+void corvoApp::SaveFileHistory() {
+  const size_t listed = m_docManager->GetHistoryFilesCount();
+  for (size_t i = 0; i < keys::Mru.size(); ++i) {
+    const wxString file = i < listed ? m_docManager->GetHistoryFile(i) : wxString();
+    if (!file.empty() || !config->Read(keys::Mru[i]).empty())
+      config->Write(keys::Mru[i], PathFromWx(file));
+  }
+}
+
 // The recent files are listed once, as they were at start.
 void corvoApp::InstallMenuBar() {
   MainM = MyMenuBarFunc();
@@ -216,12 +228,19 @@ void corvoApp::InstallMenuBar() {
   m_docManager->FileHistoryAddFilesToMenu(MainM->GetMenu(0));
 }
 
-void corvoApp::CloseOnSignal() {
-  // A dialog waiting for an answer would keep the frame from closing.
-  for (wxWindow* window : wxTopLevelWindows)
-    if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal())
-      dialog->EndModal(wxID_CANCEL);
-  if (m_mainFrame) m_mainFrame->Close(true);
+// A dialog or message box waiting for an answer runs an event loop of its
+// own above the frame: destroying the frame under it would crash once it
+// returns. So the open ones are ended first and the frame closes at a later
+// check, once the last has returned.
+bool corvoApp::CloseOnSignal() {
+  if (modalDialogs_->AnyOpen() || m_mainFrame == nullptr) {
+    modalDialogs_->EndAll();
+    return false;
+  }
+  // Nobody is there to answer a question asked while closing.
+  modalDialogs_->RefuseNew();
+  m_mainFrame->Close(true);
+  return true;
 }
 
 wxMDIChildFrame* corvoApp::CreateChildFrame(wxDocument* doc, wxView* view, bool isCanvas) {
@@ -245,7 +264,7 @@ wxMDIChildFrame* corvoApp::CreateChildFrame(wxDocument* doc, wxView* view, bool 
 
 wxFrame* corvoApp::FindToolBox() const {
   if (!m_mainFrame) return nullptr;
-  return wxDynamicCast(wxWindow::FindWindowByName("ToolBox", m_mainFrame), wxFrame);
+  return dynamic_cast<wxFrame*>(wxWindow::FindWindowByName("ToolBox", m_mainFrame));
 }
 
 void corvoApp::RecreateToolbar(wxMDIChildFrame*) {

@@ -14,6 +14,7 @@
 #include "audio/CSoundIn.h"
 
 class corvoFrame;
+class ModalDialogs;
 class MyShortStatusBar;
 class QuitWatcher;
 class wxDocManager;
@@ -29,6 +30,7 @@ class wxView;
 class corvoApp : public wxApp {
  public:
   corvoApp();
+  ~corvoApp() override;
 
   bool OnInit() override;
   int OnExit() override;
@@ -54,7 +56,7 @@ class corvoApp : public wxApp {
   // True once OnInit found another instance running for this user.
   static bool AnotherInstanceWasRunning();
 
-  wxSingleInstanceChecker* m_checker = nullptr;
+  std::unique_ptr<wxSingleInstanceChecker> m_checker;
   wxHelpControllerHelpProvider* provider = nullptr;
   wxString WorkDir;
   wxString DefDir;
@@ -83,11 +85,13 @@ class corvoApp : public wxApp {
   void RegisterTemplates();
   void ShowSplash();
   wxString LoadFileHistory();
+  void SaveFileHistory();
   void InstallMenuBar();
-  void CloseOnSignal();
+  bool CloseOnSignal();
 
   MessageBoxNotifier boxes_;
   INotifier* notifier_ = nullptr;
+  std::unique_ptr<ModalDialogs> modalDialogs_;
   std::unique_ptr<QuitWatcher> quitWatcher_;
 
   wxDECLARE_EVENT_TABLE();

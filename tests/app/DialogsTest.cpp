@@ -8,7 +8,6 @@
 #include <wx/textctrl.h>
 
 #include "GuiSupport.h"
-#include "support/TempFolder.h"
 #include "app/Ids.h"
 #include "app/corvoApp.h"
 #include "app/corvoFrame.h"
@@ -16,13 +15,14 @@
 #include "app/dialogs/CAudioSource.h"
 #include "app/dialogs/CSystat.h"
 #include "common/SettingsKeys.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 std::vector<wxString> Texts(wxWindow& parent) {
   std::vector<wxString> texts;
   for (wxWindow* child : parent.GetChildren())
-    if (auto* label = wxDynamicCast(child, wxStaticText)) texts.push_back(label->GetLabel());
+    if (auto* label = dynamic_cast<wxStaticText*>(child)) texts.push_back(label->GetLabel());
   return texts;
 }
 
@@ -58,10 +58,10 @@ TEST(StatusDialog, ShowsItsFiveValues) {
 TEST(AboutBox, PictureAndTwoLinesAndNoButtons) {
   CAbout about(App().GetMainFrame(), wxID_ANY, "About");
   EXPECT_EQ(about.GetTitle(), "About");
-  EXPECT_NE(wxDynamicCast(about.FindWindow(ID_STATICBITMAP), wxStaticBitmap), nullptr);
+  EXPECT_NE(dynamic_cast<wxStaticBitmap*>(about.FindWindow(ID_STATICBITMAP)), nullptr);
   EXPECT_EQ(Texts(about),
             (std::vector<wxString>{"Stormglass USB 9.04c", "Weather Fax Imaging system"}));
-  for (wxWindow* child : about.GetChildren()) EXPECT_EQ(wxDynamicCast(child, wxButton), nullptr);
+  for (wxWindow* child : about.GetChildren()) EXPECT_EQ(dynamic_cast<wxButton*>(child), nullptr);
 }
 
 TEST(AboutBox, TheAboutCommandShowsIt) {

@@ -5,7 +5,6 @@
 #include <wx/textctrl.h>
 
 #include "GuiSupport.h"
-#include "support/TempFolder.h"
 #include "app/Ids.h"
 #include "app/WxText.h"
 #include "app/corvoApp.h"
@@ -15,6 +14,7 @@
 #include "app/picture/corvoView.h"
 #include "app/telex/corvotlxDoc.h"
 #include "app/telex/corvotlxView.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ class PictureDocument : public ::testing::Test {
   static size_t ChildFrames() {
     size_t n = 0;
     for (wxWindow* child : App().GetMainFrame()->GetChildren())
-      n += wxDynamicCast(child, wxMDIChildFrame) != nullptr && !child->IsBeingDeleted();
+      n += dynamic_cast<wxMDIChildFrame*>(child) != nullptr && !child->IsBeingDeleted();
     return n;
   }
   TempFolder folder;
@@ -67,7 +67,7 @@ class PictureDocument : public ::testing::Test {
 TEST_F(PictureDocument, ABitmapOpensAndShows) {
   const wxImage pattern = Pattern(1280, 998);
   ASSERT_TRUE(pattern.SaveFile(folder / "chart.dib", wxBITMAP_TYPE_BMP));
-  auto* doc = wxDynamicCast(Open(folder / "chart.dib"), corvoDoc);
+  auto* doc = dynamic_cast<corvoDoc*>(Open(folder / "chart.dib"));
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(Messages().messages.empty());
   ASSERT_TRUE(doc->m_hDIB.IsOk());
@@ -76,7 +76,7 @@ TEST_F(PictureDocument, ABitmapOpensAndShows) {
   EXPECT_EQ(doc->DocPath, wxString::FromUTF8(folder / "chart.dib"));
   EXPECT_EQ(Manager()->GetHistoryFile(0), wxString::FromUTF8(folder / "chart.dib"));
 
-  auto* view = wxDynamicCast(doc->GetFirstView(), corvoView);
+  auto* view = dynamic_cast<corvoView*>(doc->GetFirstView());
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->zoomx, 1280);
   EXPECT_EQ(view->zoomy, 998);
@@ -126,6 +126,29 @@ TEST_F(PictureDocument, AnUnreadableFileIsAnEmptyPicture) {
   EXPECT_EQ(Messages().messages, std::vector<std::string>{"Warning - empty Weather Fax image"});
 }
 
+// Only pictures that loaded are offered again; one that stopped loading
+// leaves the recent files.
+TEST_F(PictureDocument, APictureThatWillNotLoadIsNotARecentFile) {
+  auto listed = [](const std::string& path) {
+    for (size_t i = 0; i < Manager()->GetHistoryFilesCount(); ++i)
+      if (Manager()->GetHistoryFile(i) == wxString::FromUTF8(path)) return true;
+    return false;
+  };
+  folder.Write("short.dib", std::string(100, 'x'));
+  folder.Write("noise.dib", std::string(4096, '\x5a'));
+  for (const std::string name : {"short.dib", "noise.dib"}) {
+    EXPECT_EQ(Open(folder / name), nullptr);
+    EXPECT_FALSE(listed(folder / name)) << name;
+  }
+  ASSERT_TRUE(Pattern(1280, 30).SaveFile(folder / "chart.dib", wxBITMAP_TYPE_BMP));
+  ASSERT_NE(Open(folder / "chart.dib"), nullptr);
+  EXPECT_TRUE(listed(folder / "chart.dib"));
+  Manager()->CloseDocuments(true);
+  folder.Write("chart.dib", std::string(4096, '\x5a'));
+  EXPECT_EQ(Open(folder / "chart.dib"), nullptr);
+  EXPECT_FALSE(listed(folder / "chart.dib"));
+}
+
 TEST_F(PictureDocument, AMissingFileFailsSilently) {
   EXPECT_EQ(Open(folder / "gone.dib"), nullptr);
   EXPECT_TRUE(Messages().messages.empty());
@@ -134,14 +157,14 @@ TEST_F(PictureDocument, AMissingFileFailsSilently) {
 TEST_F(PictureDocument, APcxNamedDibOpensLikeABitmap) {
   const wxImage pattern = Pattern(300, 40);
   ASSERT_TRUE(pattern.SaveFile(folder / "saved.dib", wxBITMAP_TYPE_PCX));
-  auto* doc = wxDynamicCast(Open(folder / "saved.dib"), corvoDoc);
+  auto* doc = dynamic_cast<corvoDoc*>(Open(folder / "saved.dib"));
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(0, memcmp(doc->m_hDIB.GetData(), pattern.GetData(), 300 * 40 * 3));
 }
 
 TEST_F(PictureDocument, AnyPictureFileOpensAsAPicture) {
   ASSERT_TRUE(Noise(200, 30).SaveFile(folder / "chart.png", wxBITMAP_TYPE_PNG));
-  auto* doc = wxDynamicCast(Open(folder / "chart.png"), corvoDoc);
+  auto* doc = dynamic_cast<corvoDoc*>(Open(folder / "chart.png"));
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(doc->m_hDIB.GetSize(), wxSize(200, 30));
   EXPECT_FALSE(doc->m_hDIB.HasAlpha());
@@ -149,8 +172,8 @@ TEST_F(PictureDocument, AnyPictureFileOpensAsAPicture) {
 
 TEST_F(PictureDocument, ANewPictureIsBlack1280By2400) {
   // As the document manager does for "New" once the picture type is chosen.
-  auto* doc = wxDynamicCast(
-      Manager()->FindTemplateForPath("x.dib")->CreateDocument(wxString(), wxDOC_NEW), corvoDoc);
+  auto* doc = dynamic_cast<corvoDoc*>(
+      Manager()->FindTemplateForPath("x.dib")->CreateDocument(wxString(), wxDOC_NEW));
   ASSERT_NE(doc, nullptr);
   ASSERT_TRUE(doc->OnNewDocument());
   ASSERT_EQ(doc->m_hDIB.GetSize(), wxSize(1280, 2400));
@@ -158,7 +181,7 @@ TEST_F(PictureDocument, ANewPictureIsBlack1280By2400) {
   EXPECT_TRUE(std::all_of(p, p + 1280 * 2400 * 3, [](unsigned char b) { return b == 0; }));
   EXPECT_EQ(doc->savex, 1280);
   EXPECT_EQ(doc->savey, 2400);
-  auto* view = wxDynamicCast(doc->GetFirstView(), corvoView);
+  auto* view = dynamic_cast<corvoView*>(doc->GetFirstView());
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->zoomy, 2400);
   // The document's new name does not become the window's title.
@@ -167,13 +190,29 @@ TEST_F(PictureDocument, ANewPictureIsBlack1280By2400) {
 
 TEST_F(PictureDocument, SavingWritesPcx) {
   ASSERT_TRUE(Pattern(1280, 30).SaveFile(folder / "in.dib", wxBITMAP_TYPE_BMP));
-  auto* doc = wxDynamicCast(Open(folder / "in.dib"), corvoDoc);
+  auto* doc = dynamic_cast<corvoDoc*>(Open(folder / "in.dib"));
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(doc->OnSaveDocument(wxString::FromUTF8(folder / "out.dib")));
   const std::string bytes = folder.Read("out.dib");
   ASSERT_FALSE(bytes.empty());
   EXPECT_EQ(bytes[0], '\x0a');  // the ZSoft PCX signature
   EXPECT_FALSE(doc->IsModified());
+}
+
+// A save that cannot be written says why, keeps the picture unsaved and
+// leaves no file behind.
+TEST_F(PictureDocument, AFailedSaveIsReported) {
+  ASSERT_TRUE(Pattern(1280, 30).SaveFile(folder / "in.dib", wxBITMAP_TYPE_BMP));
+  auto* doc = dynamic_cast<corvoDoc*>(Open(folder / "in.dib"));
+  ASSERT_NE(doc, nullptr);
+  doc->Modify(true);
+  const std::string target = folder / "missing/out.dib";
+  EXPECT_FALSE(doc->OnSaveDocument(wxString::FromUTF8(target)));
+  EXPECT_EQ(Messages().messages,
+            std::vector<std::string>{"Could not save the picture " + target +
+                                     ": No such file or directory"});
+  EXPECT_TRUE(doc->IsModified());
+  doc->Modify(false);  // closing must not ask about saving it
 }
 
 TEST_F(PictureDocument, TheCloseCommandClosesThePicture) {
@@ -187,9 +226,9 @@ TEST_F(PictureDocument, TheCloseCommandClosesThePicture) {
 
 TEST_F(PictureDocument, TextFilesOpenInATelexViewer) {
   folder.Write("navtex.txt", "ZCZC GA01\r\nGALE WARNING\r\nNNNN\r\n");
-  auto* doc = wxDynamicCast(Open(folder / "navtex.txt"), corvotlxDoc);
+  auto* doc = dynamic_cast<corvotlxDoc*>(Open(folder / "navtex.txt"));
   ASSERT_NE(doc, nullptr);
-  auto* view = wxDynamicCast(doc->GetFirstView(), corvotlxView);
+  auto* view = dynamic_cast<corvotlxView*>(doc->GetFirstView());
   ASSERT_NE(view, nullptr);
   ASSERT_NE(view->textsw, nullptr);
   EXPECT_NE(view->textsw->GetValue().Find("GALE WARNING"), wxNOT_FOUND);
@@ -204,9 +243,9 @@ TEST_F(PictureDocument, TextKeepsEveryByteFromOpeningToSaving) {
   std::string bytes = "ZCZC EA01\r\nGALE\a|#*\r\xfb\xfd\xfe\x0b\r\n";
   for (int c = 1; c < 256; ++c) bytes += static_cast<char>(c);
   folder.Write("received.TXT", bytes);
-  auto* doc = wxDynamicCast(Open(folder / "received.TXT"), corvotlxDoc);
+  auto* doc = dynamic_cast<corvotlxDoc*>(Open(folder / "received.TXT"));
   ASSERT_NE(doc, nullptr);
-  auto* view = wxDynamicCast(doc->GetFirstView(), corvotlxView);
+  auto* view = dynamic_cast<corvotlxView*>(doc->GetFirstView());
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->frame->GetTitle(), "Telex Viewer");
   EXPECT_EQ(view->textsw->GetValue(), ToWx(bytes));

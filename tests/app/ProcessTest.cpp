@@ -152,6 +152,17 @@ TEST_F(CorvoRun, InterruptClosesLikeQuit) {
   EXPECT_EQ(Settings()["TimerOn"], "OFF");
 }
 
+// A picture named on the command line that will not load: its box is open
+// when the operating system stops the program, which still closes normally,
+// and the picture is not offered again at the next start.
+TEST_F(CorvoRun, TerminatingWhileTheStartUpBoxIsOpenClosesNormally) {
+  home.Write("bad.dib", std::string(100, 'x'));
+  auto corvo = StartAndWait({home / "bad.dib"});
+  ASSERT_TRUE(corvo->Running()) << home.Read("stderr");
+  Terminate(*corvo);
+  for (const auto& [key, value] : Settings()) EXPECT_NE(value, home / "bad.dib") << key;
+}
+
 TEST_F(CorvoRun, TheCommandLineIsCheckedBeforeAnythingStarts) {
   EXPECT_NE(Capture(kCorvo + " --help").find("Usage: corvo"), std::string::npos);
   Process wrong(kCorvo, {"--no-such-option"}, {{"HOME", home.path().string()}}, home / "stderr");

@@ -226,7 +226,7 @@ TEST_F(ReceptionCommands, AFaxStoppedByHandIsSavedAndShown) {
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(R().name, saved[0]);
   EXPECT_EQ(saved[0].substr(saved[0].size() - 4), ".dib");
-  auto* doc = wxDynamicCast(DocumentFor(saved[0]), corvoDoc);
+  auto* doc = dynamic_cast<corvoDoc*>(DocumentFor(saved[0]));
   ASSERT_NE(doc, nullptr) << "the picture was not opened";
   EXPECT_EQ(doc->m_hDIB.GetWidth(), 1280);
   EXPECT_EQ(static_cast<unsigned long>(doc->m_hDIB.GetHeight()), R().Faxlen - 2);
@@ -253,7 +253,7 @@ TEST_F(ReceptionCommands, APictureThatCannotBeSavedIsReportedWithoutWaitingForAn
   EXPECT_TRUE(window->IsShown());
   EXPECT_FALSE(window->IsModal());
   EXPECT_EQ(window->GetTitle(), "Message");
-  auto* text = wxDynamicCast(window->FindWindow("message"), wxStaticText);
+  auto* text = dynamic_cast<wxStaticText*>(window->FindWindow("message"));
   ASSERT_NE(text, nullptr);
   EXPECT_NE(text->GetLabel().Find("gone"), wxNOT_FOUND);
 
@@ -329,9 +329,9 @@ TEST_P(NavtexReception, TheMessageIsShownLiveThenSavedAndOpened) {
   shown.Replace("\r\n", "\n");
   EXPECT_EQ(window.GetValue(), shown);
 
-  auto* doc = wxDynamicCast(DocumentFor(saved[0]), corvotlxDoc);
+  auto* doc = dynamic_cast<corvotlxDoc*>(DocumentFor(saved[0]));
   ASSERT_NE(doc, nullptr) << "the text was not opened";
-  auto* view = wxDynamicCast(doc->GetFirstView(), corvotlxView);
+  auto* view = dynamic_cast<corvotlxView*>(doc->GetFirstView());
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->frame->GetTitle(), "Telex Viewer");
   EXPECT_EQ(view->textsw->GetValue(), ToWx(bytes));

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,4 +119,49 @@ TEST_F(CorvoReceives, TerminatingDuringAFaxKeepsThePictureReceivedSoFar) {
     ASSERT_EQ(part[row], whole[row]) << "row " << row << " of " << part.size();
   // Nothing is opened while the program closes.
   EXPECT_NE(Settings()["mru1"], pictures[0]);
+}
+
+// The operating system stops the station while a message box waits for an
+// answer in the middle of a fax: the box is ended, corvo closes as "Quit"
+// does, with the picture received so far saved, and exits normally.
+TEST_F(CorvoReceives, TerminatingWhileAMessageBoxIsOpenSavesTheFaxAndExitsCleanly) {
+  const std::vector<std::string> whole = RowsOf(DecodedDemo());
+  ASSERT_GT(whole.size(), 100u);
+  // A picture the receiver will refuse, offered as the only recent file.
+  home.Write("bad.dib", std::string(100, 'x'));
+  WriteSettings("mru2=" + (home / "bad.dib") + "\n");
+  auto corvo =
+      StartAndWait({"--autostart", "--audio-file", kDemo}, {{"STORMGLASS_TIME_SCALE", "0.2"}});
+  ASSERT_TRUE(WaitFor([&] { return TuningScopeShown(*corvo); }, 30000)) << home.Read("stderr");
+
+  // Fax > 1 (the recent file) opens it, and the refusal comes in a box: a
+  // window that was not on screen before.
+  const std::string pid = std::to_string(corvo->Pid());
+  auto visible = [&] {
+    std::istringstream ids(Capture("xdotool search --onlyvisible --pid " + pid + " --name ''"));
+    return std::set<std::string>(std::istream_iterator<std::string>(ids), {});
+  };
+  const std::set<std::string> before = visible();
+  Capture("xdotool mousemove --window " + MainWindows(*corvo).at(0) + " 100 150");
+  Capture("xdotool key --clearmodifiers alt+f; sleep 1; xdotool key 1");
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const std::set<std::string> now = visible();
+        return !std::includes(before.begin(), before.end(), now.begin(), now.end());
+      },
+      10000))
+      << "no message box appeared";
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  ASSERT_TRUE(Pictures(Folder()).empty()) << "the picture ended before the signal";
+  Terminate(*corvo);
+
+  const std::vector<std::string> pictures = Pictures(Folder());
+  ASSERT_EQ(pictures.size(), 1u) << home.Read("stderr");
+  const std::vector<std::string> part = RowsOf(ReadFile(pictures[0]));
+  ASSERT_GT(part.size(), 3u);
+  ASSERT_LT(part.size(), whole.size());
+  for (std::size_t row = 0; row < part.size(); ++row)
+    ASSERT_EQ(part[row], whole[row]) << "row " << row << " of " << part.size();
+  // The picture that would not load is not offered again.
+  for (const auto& [key, value] : Settings()) EXPECT_NE(value, home / "bad.dib") << key;
 }

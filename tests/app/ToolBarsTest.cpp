@@ -126,7 +126,7 @@ TEST(ToolBars, RebuildingTheToolbarReplacesIt) {
 
 TEST(ToolBars, TheToolBoxWithItsPaletteStrip) {
   wxFrame* box =
-      wxDynamicCast(wxWindow::FindWindowByName("ToolBox", App().GetMainFrame()), wxFrame);
+      dynamic_cast<wxFrame*>(wxWindow::FindWindowByName("ToolBox", App().GetMainFrame()));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetTitle(), "ToolBox");
   EXPECT_EQ(box->GetSize(), wxSize(620, 78));  // no receiver configured

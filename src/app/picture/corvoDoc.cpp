@@ -1,6 +1,9 @@
 #include "app/picture/corvoDoc.h"
 
 #include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <vector>
 
 #include "app/Ids.h"
 #include "app/WxText.h"
@@ -8,6 +11,7 @@
 #include "app/corvoFrame.h"
 #include "app/picture/FaxFileCheck.h"
 #include "app/picture/corvoView.h"
+#include "common/FileWrite.h"
 #include "reception/CReception.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(corvoDoc, wxDocument);
@@ -38,10 +42,28 @@ void ShowBandwidth(wxUpdateUIEvent& event, const char* bandwidth) {
   event.Check(frame != nullptr && frame->reception->decoder.Bandwidth == bandwidth);
 }
 
-bool InHistory(wxDocManager* manager, const wxString& path) {
+// The picture file's bytes, made in memory so that the file is only ever
+// written whole; none when the picture cannot be encoded.
+std::vector<char> EncodedPicture(const wxImage& picture, wxBitmapType type) {
+  wxMemoryOutputStream encoded;
+  if (!picture.IsOk() || !picture.SaveFile(encoded, type)) return {};
+  std::vector<char> bytes(encoded.GetSize());
+  encoded.CopyTo(bytes.data(), bytes.size());
+  return bytes;
+}
+
+// The position of `path` in the recent-files list, or -1.
+int HistoryIndex(wxDocManager* manager, const wxString& path) {
   for (size_t i = 0; i < manager->GetHistoryFilesCount(); ++i)
-    if (manager->GetHistoryFile(i) == path) return true;
-  return false;
+    if (manager->GetHistoryFile(i) == path) return static_cast<int>(i);
+  return -1;
+}
+
+// A picture that will not load is not offered again (the receiver would
+// otherwise reopen it, with its warning, at every start).
+void ForgetRecentFile(wxDocManager* manager, const wxString& path) {
+  const int index = manager ? HistoryIndex(manager, path) : -1;
+  if (index >= 0) manager->RemoveFileFromHistory(static_cast<size_t>(index));
 }
 
 }  // namespace
@@ -49,7 +71,7 @@ bool InHistory(wxDocManager* manager, const wxString& path) {
 corvoDoc::corvoDoc() : m_cursel(wxCURSOR_HAND) {}
 
 corvoView* corvoDoc::View() const {
-  return wxDynamicCast(GetFirstView(), corvoView);
+  return dynamic_cast<corvoView*>(GetFirstView());
 }
 
 void corvoDoc::ShowAtNaturalSize() {
@@ -72,7 +94,9 @@ bool corvoDoc::OnOpenDocument(const wxString& path) {
   if (check == FaxFileCheck::Missing) return false;
   if (!wxDocument::OnOpenDocument(path)) return false;
   DocPath = path;
+  wxDocManager* manager = GetDocumentManager();
   if (check == FaxFileCheck::TooShort) {
+    ForgetRecentFile(manager, path);
     notifier.Message("Invalid Fax File");
     return false;
   }
@@ -82,13 +106,13 @@ bool corvoDoc::OnOpenDocument(const wxString& path) {
     wxLogNull quiet;
     picture.LoadFile(path, wxBITMAP_TYPE_ANY);
   }
-  wxDocManager* manager = GetDocumentManager();
-  if (manager && !InHistory(manager, path)) manager->AddFileToHistory(path);
   switch (JudgeLoadedPicture(picture.IsOk() ? picture.GetHeight() : 0, picture.IsOk())) {
     case LoadedPicture::Empty:
+      ForgetRecentFile(manager, path);
       notifier.Message("Warning - empty Weather Fax image");
       return false;
     case LoadedPicture::Invalid:
+      ForgetRecentFile(manager, path);
       notifier.Message("Unable to load file");
       m_hDIB.Destroy();
       return false;
@@ -99,14 +123,26 @@ bool corvoDoc::OnOpenDocument(const wxString& path) {
   if (picture.HasAlpha()) picture.ClearAlpha();
   if (picture.HasMask()) picture.SetMask(false);
   m_hDIB = picture;
+  // Only a picture that loaded is worth offering again at the next start.
+  if (manager && HistoryIndex(manager, path) < 0) manager->AddFileToHistory(path);
   ShowAtNaturalSize();
   return true;
 }
 
 bool corvoDoc::OnSaveDocument(const wxString& path) {
-  m_hDIB.SaveFile(path, wxBITMAP_TYPE_PCX);
-  Modify(false);
-  return true;
+  const std::string file = PathFromWx(path);
+  const std::vector<char> bytes = EncodedPicture(m_hDIB, wxBITMAP_TYPE_PCX);
+  std::string reason = "the picture cannot be encoded";
+  if (!bytes.empty()) {
+    const FileWriteResult written = WriteWholeFile(file, bytes.data(), bytes.size());
+    if (written.ok) {
+      Modify(false);
+      return true;
+    }
+    reason = written.reason;
+  }
+  wxGetApp().Notifier().Message("Could not save the picture " + file + ": " + reason);
+  return false;
 }
 
 bool corvoDoc::IsModified() const {

@@ -27,7 +27,7 @@ wxEND_EVENT_TABLE();
 // clang-format on
 
 corvoDoc* corvoView::Document() const {
-  return wxDynamicCast(GetDocument(), corvoDoc);
+  return dynamic_cast<corvoDoc*>(GetDocument());
 }
 
 bool corvoView::OnCreate(wxDocument* doc, long) {
