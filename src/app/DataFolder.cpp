@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
+
+#include "common/FileWrite.h"
 
 #ifndef STORMGLASS_BUILD_TREE
 #define STORMGLASS_BUILD_TREE ""
@@ -29,6 +33,15 @@ bool IsInside(const std::string& path, const std::string& folder) {
   auto [folderEnd, pathPos] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
   (void)pathPos;
   return folderEnd == f.end();
+}
+
+// A copy that cannot be completed (a full disk) leaves nothing half-written
+// for the next start to take as the user's own file.
+bool CopyWhole(const std::string& from, const std::string& to) {
+  std::ifstream in(from, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return WriteWholeFile(to, bytes.data(), bytes.size()).ok;
 }
 
 }  // namespace
@@ -63,9 +76,9 @@ SeedResult SeedUserFolder(const std::string& seedFolder, const std::string& user
     const fs::path target = fs::path(userFolder) / entry.path().filename();
     if (fs::exists(fs::symlink_status(target, entryError))) continue;
     const std::string name = entry.path().filename().string();
-    if (fs::copy_file(entry.path(), target, fs::copy_options::skip_existing, entryError))
+    if (CopyWhole(entry.path().string(), target.string()))
       result.copied.push_back(name);
-    else if (entryError)
+    else
       result.failed.push_back(name);
   }
   return result;
