@@ -71,6 +71,16 @@ class CorvoReceives : public CorvoRun {
  protected:
   std::string Folder() const { return home / "nimbusrx"; }
 
+  // The picture is the first rows of the whole demo picture, and not all.
+  static void ExpectTheDemoCutShort(const std::string& picture) {
+    const std::vector<std::string> whole = RowsOf(DecodedDemo());
+    const std::vector<std::string> part = RowsOf(ReadFile(picture));
+    ASSERT_GT(part.size(), 3u);
+    ASSERT_LT(part.size(), whole.size());
+    for (std::size_t row = 0; row < part.size(); ++row)
+      ASSERT_EQ(part[row], whole[row]) << "row " << row << " of " << part.size();
+  }
+
   bool TuningScopeShown(const Process& corvo) {
     return !Capture("xdotool search --onlyvisible --pid " + std::to_string(corvo.Pid()) +
                     " --name '^Tuning Scope$' 2>/dev/null")
@@ -99,8 +109,7 @@ TEST_F(CorvoReceives, TheArmedDemoRecordingGivesCorvoDecodesPictureAndShowsIt) {
 }
 
 TEST_F(CorvoReceives, TerminatingDuringAFaxKeepsThePictureReceivedSoFar) {
-  const std::vector<std::string> whole = RowsOf(DecodedDemo());
-  ASSERT_GT(whole.size(), 100u);
+  ASSERT_GT(RowsOf(DecodedDemo()).size(), 100u);
   // A fifth of real time: the picture starts 15 s into the recording, 3 s
   // after the reception does, and lasts another 17 s.
   auto corvo =
@@ -112,11 +121,7 @@ TEST_F(CorvoReceives, TerminatingDuringAFaxKeepsThePictureReceivedSoFar) {
 
   const std::vector<std::string> pictures = Pictures(Folder());
   ASSERT_EQ(pictures.size(), 1u) << home.Read("stderr");
-  const std::vector<std::string> part = RowsOf(ReadFile(pictures[0]));
-  ASSERT_GT(part.size(), 3u);
-  ASSERT_LT(part.size(), whole.size());
-  for (std::size_t row = 0; row < part.size(); ++row)
-    ASSERT_EQ(part[row], whole[row]) << "row " << row << " of " << part.size();
+  ExpectTheDemoCutShort(pictures[0]);
   // Nothing is opened while the program closes.
   EXPECT_NE(Settings()["mru1"], pictures[0]);
 }
@@ -125,8 +130,7 @@ TEST_F(CorvoReceives, TerminatingDuringAFaxKeepsThePictureReceivedSoFar) {
 // answer in the middle of a fax: the box is ended, corvo closes as "Quit"
 // does, with the picture received so far saved, and exits normally.
 TEST_F(CorvoReceives, TerminatingWhileAMessageBoxIsOpenSavesTheFaxAndExitsCleanly) {
-  const std::vector<std::string> whole = RowsOf(DecodedDemo());
-  ASSERT_GT(whole.size(), 100u);
+  ASSERT_GT(RowsOf(DecodedDemo()).size(), 100u);
   // A picture the receiver will refuse, offered as the only recent file.
   home.Write("bad.dib", std::string(100, 'x'));
   WriteSettings("mru2=" + (home / "bad.dib") + "\n");
@@ -157,11 +161,7 @@ TEST_F(CorvoReceives, TerminatingWhileAMessageBoxIsOpenSavesTheFaxAndExitsCleanl
 
   const std::vector<std::string> pictures = Pictures(Folder());
   ASSERT_EQ(pictures.size(), 1u) << home.Read("stderr");
-  const std::vector<std::string> part = RowsOf(ReadFile(pictures[0]));
-  ASSERT_GT(part.size(), 3u);
-  ASSERT_LT(part.size(), whole.size());
-  for (std::size_t row = 0; row < part.size(); ++row)
-    ASSERT_EQ(part[row], whole[row]) << "row " << row << " of " << part.size();
+  ExpectTheDemoCutShort(pictures[0]);
   // The picture that would not load is not offered again.
   for (const auto& [key, value] : Settings()) EXPECT_NE(value, home / "bad.dib") << key;
 }
