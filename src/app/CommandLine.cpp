@@ -9,6 +9,9 @@
 #include <memory>
 #include <thread>
 
+#include "common/cmdline/Conventions.h"
+#include "common/cmdline/Parse.h"
+
 namespace {
 
 const char* const kEnvironment =
@@ -17,7 +20,8 @@ const char* const kEnvironment =
     "             STORMGLASS_TIME_SCALE=F runs reception F times as long (0.1: ten\n"
     "             times as fast; recordings are paced to match).";
 
-// The usage line spells out every option, as the receiver has so few.
+// Apart from corvo-decode's and the generators' layouts: this one spells
+// out every option in the usage line, as the receiver has so few.
 class UsageLayout : public CLI::Formatter {
  public:
   UsageLayout() { column_width(21); }
@@ -41,12 +45,7 @@ void Describe(CLI::App& app, CommandLine& line) {
   app.name("corvo");
   app.footer(kEnvironment);
   app.formatter(std::make_shared<UsageLayout>());
-  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.option_defaults()->disable_flag_override();
-  // Handled as soon as it is read, before any value is checked.
-  app.set_help_flag();
-  app.add_flag_callback("-h,--help", [] { throw CLI::CallForHelp(); }, "this text")
-      ->trigger_on_parse();
+  cmdline::ApplyConventions(app, "this text");
   app.add_option("--audio-file", line.audioFile,
                  "receive from this recording instead of the capture source")
       ->type_name("PATH")
@@ -62,14 +61,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
   CLI::App app;
   Describe(app, line);
-  std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
-  try {
-    app.parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    line.help = true;
-  } catch (const CLI::ParseError& e) {
-    return {std::nullopt, e.what()};
-  }
+  const cmdline::Parsed parsed = cmdline::Parse(app, args);
+  if (parsed.outcome == cmdline::Outcome::Mistake) return {std::nullopt, parsed.error};
+  line.help = parsed.outcome == cmdline::Outcome::HelpAsked;
   return {line, {}};
 }
 

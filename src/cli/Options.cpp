@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "cli/UsageLayout.h"
+#include "common/cmdline/Conventions.h"
+#include "common/cmdline/Parse.h"
 
 namespace {
 
@@ -38,13 +40,7 @@ const char* const kClosing =
     "something received could not be saved; 2 usage error or unusable output\n"
     "folder.";
 
-// Handled as soon as it is read, before any value is checked: the usual way
-// to ask is to add --help to a line that does not work yet.
-void AddHelp(CLI::App& app) {
-  app.add_flag_callback("-h,--help", [] { throw CLI::CallForHelp(); }, "this text")
-      ->trigger_on_parse()
-      ->group(kCommonGroup);
-}
+const char* const kHelpText = "this text";
 
 // One of a few words, stored as what it stands for.
 template <typename T>
@@ -74,7 +70,7 @@ void AddCommon(CLI::App& mode, DecodeOptions& o) {
       ->type_name("DIR")
       ->group(kCommonGroup);
   mode.add_flag("-q,--quiet", o.quiet, "no progress on standard error")->group(kCommonGroup);
-  AddHelp(mode);
+  cmdline::AddHelpFlag(mode, kHelpText)->group(kCommonGroup);
   mode.add_option("FILE", o.input, "the recording, or - for standard input")->group("");
 }
 
@@ -121,18 +117,13 @@ void Describe(CLI::App& app, DecodeOptions& o) {
   app.description(kDescription);
   app.footer(kClosing);
   app.formatter(std::make_shared<UsageLayout>());
-  // Given twice, an option keeps its last value; a flag takes no value.
-  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.option_defaults()->disable_flag_override();
-  app.set_help_flag();
-  AddHelp(app);
+  cmdline::ApplyConventions(app, kHelpText)->group(kCommonGroup);
   // One mode: after it, a mode word is the input's name ("fax navtex" reads
   // the file navtex). Its absence is reported by ParseOptions, which names
   // the modes.
   app.require_subcommand(0, 1);
   for (const ModeWord& m : kModes) {
     CLI::App& mode = *app.add_subcommand(m.word);
-    mode.set_help_flag();
     AddCommon(mode, o);
     if (m.mode == DecodeMode::Fax) AddFaxOptions(mode, o);
     if (m.mode == DecodeMode::Telex) AddTelexOptions(mode, o);
@@ -152,14 +143,13 @@ std::optional<DecodeOptions> ParseOptions(const std::vector<std::string>& args,
   DecodeOptions o;
   CLI::App app;
   Describe(app, o);
-  std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
-  try {
-    app.parse(reversed);
-  } catch (const CLI::CallForHelp&) {
+  const cmdline::Parsed parsed = cmdline::Parse(app, args);
+  if (parsed.outcome == cmdline::Outcome::HelpAsked) {
     o.help = true;
     return o;
-  } catch (const CLI::ParseError& e) {
-    error = e.what();
+  }
+  if (parsed.outcome == cmdline::Outcome::Mistake) {
+    error = parsed.error;
     return std::nullopt;
   }
   const std::optional<DecodeMode> mode = ModeGiven(app);

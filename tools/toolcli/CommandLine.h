@@ -8,10 +8,11 @@
 
 namespace toolcli {
 
-// --help (or -h) wins over anything else on the line and is laid out by
-// HelpLayout, a repeated option keeps its last value, a flag takes no value
-// ("--invert=yes" is refused). Call before adding options: CLI11 gives an
-// option the conventions in force when it is added.
+// The conventions of every Stormglass program (common/cmdline/Conventions.h:
+// --help wins over anything else on the line, a repeated option keeps its
+// last value, "--invert=yes" is refused), with the help laid out by
+// HelpLayout. Call before adding options: CLI11 gives an option the
+// conventions in force when it is added.
 void ApplyConventions(CLI::App& app);
 
 // Parses the command line: -1 to go on, else the exit status to end with

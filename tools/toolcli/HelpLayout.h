@@ -1,6 +1,8 @@
 #pragma once
 // The generators' --help: the usage line first, then what the program does,
 // then its arguments and options, each option's text wrapped beside it.
+// Apart from corvo's and corvo-decode's layouts: only the generators' option
+// texts are long enough to need wrapping.
 
 #include <CLI/CLI.hpp>
 
