@@ -10,9 +10,21 @@
 #include "toolcli/CommonOptions.h"
 #include "toolcli/NumberOptions.h"
 #include "toolcli/ReceiverWindow.h"
-#include "toolcli/TextFile.h"
+#include "toolcli/TextOptions.h"
+
+using toolcli::AddNumber;
+using toolcli::AddSeconds;
+using toolcli::Sign;
 
 namespace {
+
+const char* const kDescription =
+    "Writes a NAVTEX broadcast in SITOR collective B mode (FEC): phasing pairs\n"
+    "(phasing signal 2 in DX, phasing signal 1 in RX), then the message framed by\n"
+    "the header line and \"NNNN\", each character in the 7-unit constant-ratio code\n"
+    "and repeated in RX five character slots after its DX copy, three idle alphas\n"
+    "to end the emission, then phasing pairs again. 100 baud, 170 Hz shift around\n"
+    "2000 Hz by default; B units on the higher tone unless --invert is given.";
 
 void ListCodes(const siggen::NavtexBroadcast& broadcast, std::ostream& out) {
   const auto& codes = broadcast.MessageCodes();
@@ -31,23 +43,12 @@ int main(int argc, char** argv) {
   const std::string program = "sg-navtexgen";
   siggen::NavtexParameters navtex;
   toolcli::CommonOptions common;
-  std::string inlineText, textFile;
+  toolcli::TextOptions message;
   bool listCodes = false;
-  CLI::App app(
-      "Writes a NAVTEX broadcast in SITOR collective B mode (FEC): phasing pairs\n"
-      "(phasing signal 2 in DX, phasing signal 1 in RX), then the message framed by\n"
-      "the header line and \"NNNN\", each character in the 7-unit constant-ratio code\n"
-      "and repeated in RX five character slots after its DX copy, three idle alphas\n"
-      "to end the emission, then phasing pairs again. 100 baud, 170 Hz shift around\n"
-      "2000 Hz by default; B units on the higher tone unless --invert is given.",
-      program);
+  CLI::App app(kDescription, program);
   toolcli::ApplyConventions(app);
-  using toolcli::AddNumber;
-  using toolcli::Sign;
-  app.add_option("--message", inlineText, "message body (default: a test message)")
-      ->type_name("TEXT");
-  app.add_option("--message-file", textFile, "send the content of this file as the body")
-      ->type_name("FILE");
+  message.Register(app, "--message", "message body (default: a test message)",
+                   "send the content of this file as the body");
   app.add_option("--header", navtex.header, "first line (default \"ZCZC EA01\"; empty for none)")
       ->type_name("TEXT");
   app.add_option("--trailer", navtex.trailer, "last line (default \"NNNN\"; empty for none)")
@@ -58,10 +59,9 @@ int main(int argc, char** argv) {
   AddNumber(app, "--centre", navtex.centreHz, "HZ", "midpoint of the tones (default 2000)",
             Sign::AboveZero);
   app.add_flag("--invert", navtex.invert, "put the B units on the lower tone");
-  AddNumber(app, "--phasing-seconds", navtex.phasingSeconds, "S",
-            "phasing before the message (default 10)", Sign::ZeroOrMore);
-  AddNumber(app, "--tail-seconds", navtex.tailSeconds, "S", "phasing after the message (default 8)",
-            Sign::ZeroOrMore);
+  AddSeconds(app, "--phasing-seconds", navtex.phasingSeconds,
+             "phasing before the message (default 10)");
+  AddSeconds(app, "--tail-seconds", navtex.tailSeconds, "phasing after the message (default 8)");
   toolcli::AddNumberList(app, "--corrupt-dx", navtex.corruptDx, "N,M,...",
                          "send the DX copy of these message characters (0 = the first, as "
                          "--list-codes numbers them) as an invalid group");
@@ -73,17 +73,10 @@ int main(int argc, char** argv) {
   const int parsed = toolcli::ParseCommandLine(app, argc, argv, std::cout, std::cerr);
   if (parsed >= 0) return parsed;
   std::string text, error;
-  if (!toolcli::ChooseText(inlineText, textFile,
-                           "TEST MESSAGE OF THE STORMGLASS SIGNAL GENERATOR. 1234567890", text,
-                           error)) {
-    std::cerr << program << ": " << error << "\n";
-    return toolcli::kExitFailure;
-  }
+  if (!message.Choose("TEST MESSAGE OF THE STORMGLASS SIGNAL GENERATOR. 1234567890", text, error))
+    return toolcli::Fail(program, error, toolcli::kExitFailure, std::cerr);
   const auto broadcast = siggen::NavtexBroadcast::Create(navtex, text, error);
-  if (!broadcast) {
-    std::cerr << program << ": " << error << "\n";
-    return toolcli::kExitUsage;
-  }
+  if (!broadcast) return toolcli::Fail(program, error, toolcli::kExitUsage, std::cerr);
   if (listCodes) ListCodes(*broadcast, std::cout);
   toolcli::WarnOutsideReceiverWindow(program, broadcast->Keying().Tones(), std::cerr);
   return toolcli::WriteRecording(program, *broadcast, common, std::cout, std::cerr);

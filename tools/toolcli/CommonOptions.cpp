@@ -40,19 +40,20 @@ int WriteRecording(const std::string& program, const siggen::FrequencyPlan& plan
                    const CommonOptions& options, std::ostream& out, std::ostream& errors) {
   const siggen::RenderOptions render = options.Render();
   std::string error;
-  if (!siggen::CheckRenderOptions(plan, render, error)) {
-    errors << program << ": " << error << "\n";
-    return kExitUsage;
-  }
-  if (!siggen::RenderToWav(plan, render, options.output, error)) {
-    errors << program << ": " << error << "\n";
-    return kExitFailure;
-  }
+  if (!siggen::CheckRenderOptions(plan, render, error))
+    return Fail(program, error, kExitUsage, errors);
+  if (!siggen::RenderToWav(plan, render, options.output, error))
+    return Fail(program, error, kExitFailure, errors);
   const long long frames = siggen::RenderedFrames(plan, render);
   out << options.output << ": " << std::fixed << std::setprecision(2)
       << static_cast<double>(frames) / render.sampleRate << " s, " << frames << " frames at "
       << render.sampleRate << " Hz\n";
   return kExitOk;
+}
+
+int Fail(const std::string& program, const std::string& error, int status, std::ostream& errors) {
+  errors << program << ": " << error << "\n";
+  return status;
 }
 
 }  // namespace toolcli

@@ -32,4 +32,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // the recording could not be made
 inline constexpr int kExitUsage = 2;    // the command line was wrong
 
+// Reports "program: error" on `errors` and returns `status`, to end with.
+int Fail(const std::string& program, const std::string& error, int status, std::ostream& errors);
+
 }  // namespace toolcli

@@ -68,6 +68,11 @@ CLI::Option* AddNumber(CLI::App& app, const std::string& name, std::optional<dou
   return Add<double>(app, name, target, meta, help, sign);
 }
 
+CLI::Option* AddSeconds(CLI::App& app, const std::string& name, double& target,
+                        const std::string& help) {
+  return AddNumber(app, name, target, "S", help, Sign::ZeroOrMore);
+}
+
 CLI::Option* AddNumberList(CLI::App& app, const std::string& name, std::vector<int>& target,
                            const std::string& meta, const std::string& help) {
   // One value for each use of the option, so that a positional argument

@@ -29,6 +29,10 @@ CLI::Option* AddNumber(CLI::App& app, const std::string& name, double& target,
 CLI::Option* AddNumber(CLI::App& app, const std::string& name, std::optional<double>& target,
                        const std::string& meta, const std::string& help, Sign sign);
 
+// A length of time in seconds, zero or more, shown as "S".
+CLI::Option* AddSeconds(CLI::App& app, const std::string& name, double& target,
+                        const std::string& help);
+
 // Whole numbers of zero or more separated by commas ("3,17,42"); each use of
 // the option adds to the list.
 CLI::Option* AddNumberList(CLI::App& app, const std::string& name, std::vector<int>& target,
