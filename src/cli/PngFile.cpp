@@ -76,13 +76,16 @@ bool WritePngFromBmp(const std::string& bmpPath, const std::string& pngPath,
     return false;
   }
   const uint32_t offset = Le32(bmp, 10), width = Le32(bmp, 18), height = Le32(bmp, 22);
-  const std::size_t stride = (width + 3) / 4 * 4;
-  if (width == 0 || height == 0 || offset + stride * height > bmp.size()) {
+  // Row sizes in 64 bits: in 32, "width + 3" wraps to 0 ... 2 for the widest
+  // headers, every row then "fits", and the copy reads far past the file.
+  const std::size_t stride = (std::size_t{width} + 3) / 4 * 4;
+  if (width == 0 || height == 0 || offset > bmp.size() ||
+      stride * height > bmp.size() - offset) {
     message = "truncated bitmap: " + bmpPath;
     return false;
   }
   Bytes raw;
-  raw.reserve((width + 1) * height);
+  raw.reserve((std::size_t{width} + 1) * height);
   for (uint32_t y = 0; y < height; ++y) {  // the bitmap's rows run bottom-up
     raw.push_back(0);                       // filter type: none
     const uint8_t* row = bmp.data() + offset + stride * (height - 1 - y);
