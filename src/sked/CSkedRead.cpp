@@ -84,14 +84,21 @@ void CSkedRead::GetStations() {
   StatCount = static_cast<int>(count);
 }
 
-void CSkedRead::GetFrequencies(const std::string& id) {
+// An empty identifier names no station: nothing is collected and no file
+// is opened.
+template <std::size_t N>
+int CSkedRead::FillStationTable(const char* file, std::array<std::string, N>& table,
+                                const char* what, const std::string& id) {
   if (id.empty()) {
-    Frequencies.fill(std::string());
-    FreqCount = 0;
-    return;
+    table.fill(std::string());
+    return 0;
   }
-  FreqCount = FillTable("freq.txt", Frequencies, "frequencies of one station",
-                        [&](std::string_view line) { return LineOfStation(line, id); });
+  return FillTable(file, table, what,
+                   [&](std::string_view line) { return LineOfStation(line, id); });
+}
+
+void CSkedRead::GetFrequencies(const std::string& id) {
+  FreqCount = FillStationTable("freq.txt", Frequencies, "frequencies of one station", id);
 }
 
 void CSkedRead::GetAllFrequencies() {
@@ -100,13 +107,7 @@ void CSkedRead::GetAllFrequencies() {
 }
 
 void CSkedRead::GetSked(const std::string& id) {
-  if (id.empty()) {
-    Products.fill(std::string());
-    ProdCount = 0;
-    return;
-  }
-  ProdCount = FillTable("schedule.txt", Products, "broadcasts of one station",
-                        [&](std::string_view line) { return LineOfStation(line, id); });
+  ProdCount = FillStationTable("schedule.txt", Products, "broadcasts of one station", id);
 }
 
 std::string CSkedRead::GetFreq(std::string_view line) {

@@ -93,6 +93,10 @@ class CSkedRead {
   template <std::size_t N>
   int FillTable(const char* file, std::array<std::string, N>& table, const char* what,
                 const std::function<bool(std::string_view line)>& belongs);
+  // The lines of `file` whose first field is exactly `id`.
+  template <std::size_t N>
+  int FillStationTable(const char* file, std::array<std::string, N>& table, const char* what,
+                       const std::string& id);
   void WarnCut(const char* file, std::size_t limit, const char* what) const;
 
   std::ostream& warnings_;
