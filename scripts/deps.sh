@@ -8,8 +8,10 @@ build_pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchm
             libwxgtk3.2-dev portaudio19-dev libsndfile1-dev libsoxr-dev libcli11-dev)
 # The receiver ends open GTK message boxes itself when it is told to quit.
 build_pkgs+=(libgtk-3-dev)
+# Radios beyond the built-in command sets are driven through hamlib.
+build_pkgs+=(libhamlib-dev)
 test_pkgs=(xvfb xauth xdotool imagemagick socat alsa-utils libasound2-plugins
-           pulseaudio pulseaudio-utils clang libclang-rt-14-dev llvm-14 zlib1g-dev)
+           pulseaudio pulseaudio-utils libhamlib-utils clang libclang-rt-14-dev llvm-14 zlib1g-dev)
 
 wanted=("${build_pkgs[@]}")
 if [ "${1:-build}" = test ]; then wanted+=("${test_pkgs[@]}"); fi

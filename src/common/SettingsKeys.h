@@ -53,6 +53,12 @@ inline constexpr SettingKey RadioComport{"RadioComport", "COM1"};
 inline constexpr SettingKey RadioFrequency{"RadioFrequency", "10.0000"};
 inline constexpr SettingKey RadioStation{"RadioStation", "Amderma"};
 inline constexpr SettingKey RadioBFO{"RadioBFO", "-2000"};
+// Any other radio, through the hamlib library ("RadioType" "HAMLIB"): its
+// model number (1 is hamlib's dummy rig), the device path or "host:port" of a
+// running rigctld, and the line speed (0 keeps the model's default).
+inline constexpr SettingKey HamlibModel{"HamlibModel", "1"};
+inline constexpr SettingKey HamlibDevice{"HamlibDevice", ""};
+inline constexpr SettingKey HamlibSpeed{"HamlibSpeed", "0"};
 
 // Palette editor.
 inline constexpr SettingKey StartRed{"startRed", "255"};
