@@ -3,11 +3,13 @@
 #include <cctype>
 
 namespace {
+// As the receiver controller's axtoi reads it: a character that is not a
+// hexadecimal digit counts as 0.
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+  return 0;
 }
 }  // namespace
 
@@ -15,9 +17,7 @@ std::optional<int> ParseSignalReply(const std::string& reply) {
   if (reply.size() < 5) return std::nullopt;
   std::size_t at = reply.find("\nI1");
   if (at == std::string::npos || at + 5 > reply.size()) return std::nullopt;
-  int hi = HexDigit(reply[at + 3]), lo = HexDigit(reply[at + 4]);
-  if (hi < 0 || lo < 0) return std::nullopt;
-  int h = hi * 16 + lo;
+  const int h = HexDigit(reply[at + 3]) * 16 + HexDigit(reply[at + 4]);
   return h < 41 ? 0 : 5 * (h - 41);
 }
 

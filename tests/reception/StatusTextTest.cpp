@@ -60,7 +60,9 @@ TEST(SignalMeter, ParsesTheStrengthAfterLineFeedI1) {
   EXPECT_EQ(ParseSignalReply("\nI12A"), 5);
   EXPECT_FALSE(ParseSignalReply("I17F"));      // too short
   EXPECT_FALSE(ParseSignalReply("abc I17F"));  // no line feed before I1
-  EXPECT_FALSE(ParseSignalReply("\nI1ZZ"));    // not a number
+  EXPECT_EQ(ParseSignalReply("\nI1ZZ"), 0);    // no digits: counted as 0
+  EXPECT_EQ(ParseSignalReply("\nI1Z9"), 0);    // 0x09
+  EXPECT_EQ(ParseSignalReply("\nI17Z"), 355);  // 0x70
   EXPECT_FALSE(ParseSignalReply("\nI1"));
 }
 
