@@ -10,11 +10,14 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/Notifier.h"
 #include "common/Settings.h"
+#include "radio/RadioCommands.h"
 #include "radio/RadioPort.h"
 #include "radio/Rig.h"
 
@@ -65,8 +68,34 @@ class CRadio {
   std::atomic<bool> Atten{false};
   std::atomic<int> Volume{0};
 
+  // A copy of SigStr that may be taken from any thread.
+  std::string LastReply() const;
+  // Whether a device path exists; decides /dev/cuaN or /dev/ttySN for
+  // "COM1".."COM4". Tests replace it.
+  DeviceCheck deviceExists = ::DeviceExists;
+
  private:
+  RadioFamily ReadType();
+  std::string ReadPort();
+  bool OpenPort(std::string& why);
+  bool Connect(const std::string& failText, int baud);
+  void ShowOpenFailure(const std::string& text, const std::string& why);
+  void Send(std::string_view bytes);
+  void SetReply(std::string reply);
+  int OpenIcom();
+  int OpenPcr();
+  int OpenLowe();
+  int OpenRig();
+  int TuneIcom(long long hertz);
+  int TunePcr(long long hertz);
+  int TuneKenwood(long long hertz);
+  int TuneLowe(long long hertz);
+  int TuneRig(long long hertz);
+  void Repeat(std::string_view command, std::size_t times);
+
   const ISettings& profile_;
   RadioLinks links_;
   std::unique_ptr<IRig> rig_;
+  mutable std::mutex replyMutex_;
+  bool writeFailing_ = false;
 };
