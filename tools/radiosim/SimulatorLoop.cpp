@@ -32,8 +32,9 @@ bool SimulatorLoop::Step(int timeoutMs) {
     if (awaitsQuiet) Send(receiver_.Quiet(line_.LineSpeed()));
     return true;
   }
-  if (Readable(fds[kStop])) return false;
+  // What the controller sent before the stop is still logged.
   if (Readable(fds[kLine])) FromController();
+  if (Readable(fds[kStop])) return false;
   if (Readable(fds[kControl])) return FromControl();
   return true;
 }

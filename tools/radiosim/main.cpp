@@ -82,9 +82,9 @@ int main(int argc, char** argv) {
       ->required()
       ->check(CLI::IsMember(radiosim::FamilyNames()));
   app.add_option("--level", options.level,
-                 "signal level the IC-PCR1000 reports, hexadecimal 00 to FF (default 40)")
+                 "IC-PCR1000 signal level, hexadecimal 00-FF (default 40)")
       ->type_name("HEX");
-  app.add_option("--log", options.log, "write the log to this file instead of standard output")
+  app.add_option("--log", options.log, "log to this file, not standard output")
       ->type_name("FILE");
   const cmdline::Parsed parsed =
       cmdline::Parse(app, std::vector<std::string>(argv + 1, argv + argc));
