@@ -97,28 +97,33 @@ int wxSerialPort::OpenDevice(const char* devname, void* settings) {
 
 int wxSerialPort::Configure() {
   m_dcs.baud = KnownRate(m_dcs.baud);
-  cfsetispeed(&t, AdaptBaudrate(m_dcs.baud));
-  cfsetospeed(&t, AdaptBaudrate(m_dcs.baud));
-  if (m_dcs.parity == wxPARITY_NONE) {
+  ApplyLineSettings(t, m_dcs);
+  return tcsetattr(fd, TCSANOW, &t);
+}
+
+void ApplyLineSettings(termios& t, const wxSerialPort_DCS& dcs) {
+  cfsetispeed(&t, wxSerialPort::AdaptBaudrate(dcs.baud));
+  cfsetospeed(&t, wxSerialPort::AdaptBaudrate(dcs.baud));
+  if (dcs.parity == wxPARITY_NONE) {
     t.c_cflag &= ~PARENB;
-  } else if (m_dcs.parity == wxPARITY_ODD) {
+  } else if (dcs.parity == wxPARITY_ODD) {
     t.c_cflag |= PARENB | PARODD;
   } else {
     t.c_cflag |= PARENB;
     t.c_cflag &= ~PARODD;
   }
-  if (m_dcs.stopbits == 2)
+  if (dcs.stopbits == 2)
     t.c_cflag |= CSTOPB;
   else
     t.c_cflag &= ~CSTOPB;
   t.c_cflag &= ~CSIZE;
-  switch (m_dcs.wordlen) {
+  switch (dcs.wordlen) {
     case 5: t.c_cflag |= CS5; break;
     case 6: t.c_cflag |= CS6; break;
     case 7: t.c_cflag |= CS7; break;
     default: t.c_cflag |= CS8; break;
   }
-  if (m_dcs.rtscts)
+  if (dcs.rtscts)
     t.c_cflag |= CRTSCTS;
   else
     t.c_cflag &= ~CRTSCTS;
@@ -131,7 +136,6 @@ int wxSerialPort::Configure() {
   t.c_oflag &= ~OPOST;
   t.c_cc[VMIN] = 0;
   t.c_cc[VTIME] = 0;
-  return tcsetattr(fd, TCSANOW, &t);
 }
 
 int wxSerialPort::CloseDevice() {

@@ -156,5 +156,11 @@ class wxSerialPort : public wxSerialPort_x {
   std::string why_;
 };
 
+// Puts the line settings of `dcs` into `t` and makes the line raw: no echo,
+// no line editing or signals, no translation of bytes either way, reads that
+// never wait. Pseudo-terminals ignore data bits and parity, so this step is
+// kept apart where it can be checked on its own.
+void ApplyLineSettings(termios& t, const wxSerialPort_DCS& dcs);
+
 // The sentence for a failed open of `device` with the system's `error`.
 std::string DescribeSerialFailure(const std::string& device, int error);

@@ -1,0 +1,81 @@
+// The controller's line over a real serial device (a pseudo-terminal here),
+// and the pauses it really sleeps.
+#include <chrono>
+
+#include "PtyFixture.h"
+#include "radio/SerialRadioPort.h"
+#include "radio/SleepWait.h"
+
+namespace {
+using SerialRadioPortTest = PtyFixture;
+
+TEST_F(SerialRadioPortTest, OpensAt19200AndChangesSpeed) {
+  SerialRadioPort port;
+  std::string why;
+  ASSERT_GE(port.Open(device, why), 0) << why;
+  EXPECT_TRUE(port.IsOpen());
+  termios t = Seen();
+  EXPECT_EQ(cfgetospeed(&t), B19200);
+  EXPECT_EQ(t.c_cflag & CSIZE, tcflag_t(CS8));
+  EXPECT_EQ(t.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u);
+  EXPECT_EQ(port.SetBaudRate(4800), 0);
+  t = Seen();
+  EXPECT_EQ(cfgetospeed(&t), B4800);
+}
+
+TEST_F(SerialRadioPortTest, WritesEveryByteAndReadsWhatArrived) {
+  SerialRadioPort port;
+  std::string why;
+  ASSERT_GE(port.Open(device, why), 0) << why;
+  const std::string command(3000, 'K');
+  EXPECT_EQ(port.Write(command), 3000);
+  EXPECT_EQ(Received(), command);
+  char buf[16];
+  EXPECT_EQ(port.Read(buf, sizeof buf), -1);
+  Send("ok");
+  usleep(50 * 1000);
+  EXPECT_EQ(port.Read(buf, sizeof buf), 2);
+}
+
+TEST_F(SerialRadioPortTest, RefusedDeviceGivesTheReason) {
+  SerialRadioPort port;
+  std::string why;
+  EXPECT_LT(port.Open("/dev/null", why), 0);
+  EXPECT_EQ(why, "/dev/null: not a serial port");
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_EQ(port.Write("x"), -1);
+  EXPECT_EQ(port.SetBaudRate(9600), -1);
+}
+
+TEST_F(SerialRadioPortTest, CloseRestoresTheLine) {
+  const termios before = Seen();
+  SerialRadioPort port;
+  std::string why;
+  ASSERT_GE(port.Open(device, why), 0) << why;
+  port.SetBaudRate(1200);
+  port.Close();
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_TRUE(SameSettings(Seen(), before));
+  port.Close();
+}
+
+TEST(SleepWait, ScaledPausesAreSleptAtLeastTheirLength) {
+  SleepWait wait(3);
+  const auto start = std::chrono::steady_clock::now();
+  wait.Wait(40);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(120));
+}
+
+TEST(SleepWait, ScaleComesFromTheEnvironment) {
+  const std::pair<const char*, double> cases[] = {
+      {"0.25", 0.25}, {"2", 2.0}, {"0", 1.0}, {"-1", 1.0}, {"fast", 1.0}, {"", 1.0}, {"1e-3", 0.001},
+  };
+  for (const auto& [text, scale] : cases) {
+    setenv("STORMGLASS_TIME_SCALE", text, 1);
+    EXPECT_DOUBLE_EQ(SleepWait().Scale(), scale) << text;
+  }
+  unsetenv("STORMGLASS_TIME_SCALE");
+  EXPECT_DOUBLE_EQ(SleepWait().Scale(), 1.0);
+  EXPECT_DOUBLE_EQ(SleepWait(-3).Scale(), 1.0);
+}
+}  // namespace
