@@ -45,14 +45,20 @@ CRadio::~CRadio() {
   links_.port.Close();
 }
 
+// The GUI reads these texts while the worker re-reads them: an unchanged
+// value is not written again, so the reads never meet a write.
+void CRadio::Keep(std::string& field, std::string value) {
+  if (field != value) field = std::move(value);
+}
+
 RadioFamily CRadio::ReadType() {
-  ridID = profile_.Read(keys::RadioType);
+  Keep(ridID, profile_.Read(keys::RadioType));
   return FamilyOf(ridID);
 }
 
 std::string CRadio::ReadPort() {
   std::string setting = profile_.Read(keys::RadioComport);
-  pid = RadioDevice(setting, deviceExists);
+  Keep(pid, RadioDevice(setting, deviceExists));
   return setting;
 }
 
@@ -121,7 +127,7 @@ void CRadio::Repeat(std::string_view command, std::size_t times) {
 int CRadio::OpenRadio() {
   const RadioFamily family = ReadType();
   const std::string setting = ReadPort();
-  comport = pid;
+  Keep(comport, pid);
   if (UsesSerialPort(family) && UnusualComport(setting))
     links_.messages.Message("Only COM1- COM4 allowed in UNIX");
   int result = 0;
@@ -168,7 +174,7 @@ int CRadio::OpenIcom() {
     return -1;
   }
   links_.port.SetBaudRate(4800);
-  ChId = IcomId(ridID);
+  Keep(ChId, IcomId(ridID));
   std::string block;
   for (const IcomSetting& s : kIcomInit) block += IcomSentence(ChId, s.command, s.value);
   Send(block);

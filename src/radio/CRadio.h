@@ -75,10 +75,12 @@ class CRadio {
   DeviceCheck deviceExists = ::DeviceExists;
 
  private:
+  static void Keep(std::string& field, std::string value);
   RadioFamily ReadType();
   std::string ReadPort();
   bool OpenPort(std::string& why);
   bool Connect(const std::string& failText, int baud);
+  bool ConnectPcr();
   void ShowOpenFailure(const std::string& text, const std::string& why);
   void Send(std::string_view bytes);
   void SetReply(std::string reply);

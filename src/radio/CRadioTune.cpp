@@ -29,7 +29,7 @@ int CRadio::SetFreq(long long freq) {
 int CRadio::TuneIcom(long long hertz) {
   // Each sentence is followed by two lines holding only "$".
   constexpr std::string_view kEnding = "\r\n$\r\n$\r\n";
-  ChId = IcomId(ridID);
+  Keep(ChId, IcomId(ridID));
   const std::string mhz = MegahertzText(hertz);
   Send(IcomSentence(ChId, "RXF", mhz, kEnding));
   links_.wait.Wait(10);
@@ -90,11 +90,15 @@ int CRadio::TuneRig(long long hertz) {
   return -1;
 }
 
+bool CRadio::ConnectPcr() {
+  ReadPort();
+  return Connect(comID + " BUSY", 9600);
+}
+
 int CRadio::SetVol(int vol) {
   switch (ReadType()) {
     case RadioFamily::Pcr1000:
-      ReadPort();
-      if (!Connect(comID + " BUSY", 9600)) return 0;
+      if (!ConnectPcr()) return 0;
       Volume = vol;
       Send("J40" + HexByte(PcrVolumeLevel(vol)) + "\r\n");
       break;
@@ -110,8 +114,7 @@ int CRadio::SetVol(int vol) {
 int CRadio::SetAtten(bool atten) {
   switch (ReadType()) {
     case RadioFamily::Pcr1000:
-      ReadPort();
-      if (!Connect(comID + " BUSY", 9600)) return 0;
+      if (!ConnectPcr()) return 0;
       Atten = atten;
       Send(atten ? "J4701\r\n" : "J4700\r\n");
       break;

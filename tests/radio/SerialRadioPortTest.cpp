@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "PtyFixture.h"
+#include "FakeRadio.h"
 #include "radio/SerialRadioPort.h"
 #include "radio/SleepWait.h"
 
@@ -77,5 +78,41 @@ TEST(SleepWait, ScaleComesFromTheEnvironment) {
   unsetenv("STORMGLASS_TIME_SCALE");
   EXPECT_DOUBLE_EQ(SleepWait().Scale(), 1.0);
   EXPECT_DOUBLE_EQ(SleepWait(-3).Scale(), 1.0);
+}
+}  // namespace
+
+namespace {
+// The controller on a real line: the other side receives exactly the bytes
+// of the log tables, and a line whose other side has gone is said once.
+class ControllerOnAPtyTest : public PtyFixture {
+ protected:
+  MemorySettings profile;
+  SerialRadioPort port;
+  SleepWait wait{0.01};
+  RecordingNotifier messages;
+  RecordingNotifier status;
+};
+
+TEST_F(ControllerOnAPtyTest, Pcr1000TunesAndSurvivesTheOtherSideGoing) {
+  profile.Write(keys::RadioType, "IC-PCR1000");
+  profile.Write(keys::RadioComport, device);
+  CRadio radio(profile, RadioLinks{port, wait, messages, status, {}});
+  ASSERT_EQ(radio.OpenRadio(), 0) << (messages.texts.empty() ? "" : messages.texts[0]);
+  const std::string opening = Received();
+  EXPECT_EQ(opening.rfind("H101\r\nG300\r\nH1?\r\nH101\r\nG4?\r\n", 0), 0u);
+  EXPECT_EQ(opening.substr(opening.size() - 21), "J4078\r\nJ4700\r\nJ40C8\r\n");
+  const termios line = Seen();
+  EXPECT_EQ(cfgetospeed(&line), B9600);
+  radio.SetBFO(-2000);
+  radio.SetFreq(8456000);
+  EXPECT_EQ(Received(), "K00008454000010000\r\n");
+
+  close(master);
+  master = -1;
+  radio.SetFreq(8457000);
+  radio.SetVol(4);
+  EXPECT_EQ(status.texts, Log{"Radio: cannot write to " + device + ": Input/output error"});
+  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_EQ(radio.Read(), 1) << "a read on a vanished line is just nothing read";
 }
 }  // namespace
