@@ -1,13 +1,18 @@
 // The floating toolbox: picture tools, the palette strip and (with radio
 // control) the tuning bar.
 
+#include <algorithm>
+
 #include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/toolbar.h>
 
 #include "app/MyShortStatusBar.h"
 #include "app/ToolBars.h"
 #include "app/corvoApp.h"
 #include "app/corvoFrame.h"
+#include "app/radio/FreqBar.h"
 #include "common/SettingsKeys.h"
 
 void corvoApp::RecreateToolBox() {
@@ -23,12 +28,28 @@ void corvoApp::RecreateToolBox() {
   ToolBox->SetHelpText(
       "To review toolbar functions, rest mouse over the toolbar button and read the description on "
       "the bottom Status bar.\nSelect help menu Contents for detailed help");
-  // The tuning bar and its station lists join the toolbox with radio control.
+  LayOutTuningBar();
   ToolBox->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
     if (event.GetEventObject() == ToolBox) {
       ToolBox = nullptr;
       m_statboxCustom = nullptr;
+      if (m_mainFrame) m_mainFrame->ForgetToolBox();
     }
     event.Skip();
   });
+  if (m_mainFrame) m_mainFrame->InitialiseToolBox(ToolBox);
+}
+
+// The tuning bar sits on a panel of its own below the tools; the toolbox
+// grows to show all of it (the toolkit's buttons are wider than the bar's
+// nominal widths).
+void corvoApp::LayOutTuningBar() {
+  auto* bar = new wxPanel(ToolBox, wxID_ANY);
+  FreqBar(bar, true, true);
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(bar, 0, wxEXPAND);
+  ToolBox->SetSizer(column);
+  const wxSize fitted = ToolBox->GetBestSize();
+  const wxSize given = ToolBox->GetSize();
+  ToolBox->SetSize(std::max(given.x, fitted.x), std::max(given.y, fitted.y));
 }

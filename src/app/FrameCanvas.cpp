@@ -3,6 +3,7 @@
 #include <wx/frame.h>
 #include <wx/mdi.h>
 
+#include "app/WxText.h"
 #include "app/corvoApp.h"
 #include "app/corvoFrame.h"
 #include "app/picture/MyCanvas.h"
@@ -13,12 +14,11 @@
 MyCanvas* corvoFrame::CreateCanvas(wxView* view, wxMDIChildFrame* child) {
   ISettings& settings = *wxGetApp().config;
   settings.Write(keys::RadioBFO, settings.Read(keys::RadioBFO));
-  reception->RadioType = settings.Read(keys::RadioType);
-  // Opening and tuning the receiver for the first picture window comes with
-  // radio control; without it the receiver stays inactive.
+  ridID = ToWx(settings.Read(keys::RadioType));
+  reception->RadioType = FromWx(ridID);
   if (bFirstTimeIn) {
     bFirstTimeIn = false;
-    RadioActive = false;
+    StartRadio();
   }
   if (wxFrame* toolBox = wxGetApp().FindToolBox()) toolBox->Refresh();
 

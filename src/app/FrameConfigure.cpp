@@ -10,6 +10,7 @@
 #include "app/corvoFrame.h"
 #include "app/dialogs/CAudioSource.h"
 #include "app/dialogs/CFaxConfig.h"
+#include "app/radio/RadioSetupRun.h"
 #include "common/SettingsKeys.h"
 #include "reception/CReception.h"
 #include "reception/Skew.h"
@@ -27,7 +28,8 @@ void corvoFrame::OnConfigure(wxCommandEvent&) {
   ISettings& settings = *app.config;
   CLineDecoder& decoder = reception->decoder;
   CFaxConfig dialog(this, wxID_ANY, "Configure Reception", wxPoint(150, 150), app.Notifier());
-  dialog.m_radioint = settings.Read(keys::RadioPresent) == "YES";
+  const bool radioWasOn = settings.Read(keys::RadioPresent) == "YES";
+  dialog.m_radioint = radioWasOn;
   SelectEntry(dialog.m_ioc, ToWx(decoder.ioc));
   SelectEntry(dialog.m_speed, ToWx(decoder.speed));
   dialog.m_skew = SkewDisplay(reception->demod.skew);
@@ -55,9 +57,22 @@ void corvoFrame::OnConfigure(wxCommandEvent&) {
   settings.Write(keys::Ioc, decoder.ioc);
   settings.Write(keys::Speed, decoder.speed);
 
-  // A newly checked "Radio Interface" leads to the radio set-up once radio
-  // control is part of the program; until then only switching it off is kept.
-  if (!dialog.m_radioint) settings.Write(keys::RadioPresent, "NO");
+  ConfigureRadioInterface(dialog.m_radioint, radioWasOn);
+}
+
+// A newly checked "Radio Interface" asks for the receiver model and port.
+void corvoFrame::ConfigureRadioInterface(bool checked, bool wasOn) {
+  corvoApp& app = wxGetApp();
+  ISettings& settings = *app.config;
+  if (!checked) {
+    settings.Write(keys::RadioPresent, "NO");
+    return;
+  }
+  if (wasOn) return;
+  const bool chosen = ConfigureRadio(this, settings, [&app] {
+    app.Notifier().Message("Radio interface activated. Please close Stormglass and restart.");
+  });
+  if (chosen) settings.Write(keys::RadioPresent, "YES");
 }
 
 void corvoFrame::OnConfigureAudioSource(wxCommandEvent&) {

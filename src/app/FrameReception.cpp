@@ -136,6 +136,3 @@ void corvoFrame::OnUpdateSkewval(wxCommandEvent&) {}
 void corvoFrame::OnTimer1(wxUpdateUIEvent&) {
   Forward(&CReception::OnTimer1);
 }
-
-// The signal meter comes with radio control.
-void corvoFrame::OnTimer(wxTimerEvent&) {}

@@ -139,6 +139,10 @@ enum CorvoId {
   ID_SOURCE_FILE,
   ID_DEVICELIST,
   ID_AUDIOFILE,
+  // "Configure Radio": a radio driven through hamlib.
+  ID_HAMLIBMODEL,
+  ID_HAMLIBDEVICE,
+  ID_HAMLIBSPEED,
 };
 
 // "About" shares the toolkit's About identifier.

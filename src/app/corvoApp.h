@@ -87,6 +87,7 @@ class corvoApp : public wxApp {
   wxString LoadFileHistory();
   void SaveFileHistory();
   void InstallMenuBar();
+  void LayOutTuningBar();
   bool CloseOnSignal();
 
   MessageBoxNotifier boxes_;

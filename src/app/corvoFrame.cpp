@@ -13,6 +13,8 @@
 #include "app/Ticker.h"
 #include "app/WxText.h"
 #include "app/corvoApp.h"
+#include "app/radio/ReceiverRadio.h"
+#include "sked/CSkedRead.h"
 #include "common/SettingsKeys.h"
 #include "reception/CReception.h"
 
@@ -80,6 +82,7 @@ wxBEGIN_EVENT_TABLE(corvoFrame, wxDocMDIParentFrame)
   EVT_TEXT(ID_SSB, corvoFrame::OnChangeSsb)
   EVT_COMBOBOX(ID_FREQCOMBO, corvoFrame::OnUpdateFreq)
   EVT_COMBOBOX(ID_STNCOMBO, corvoFrame::OnChangeStation)
+  EVT_MENU(ID_RADIO, corvoFrame::OnChangeRadioType)
 
   EVT_TEXT(ID_SKEWVAL, corvoFrame::OnUpdateSkewval)
   EVT_TIMER(ID_RADIOPOLL, corvoFrame::OnTimer)
@@ -91,12 +94,11 @@ wxBEGIN_EVENT_TABLE(corvoFrame, wxDocMDIParentFrame)
 
   EVT_MENU(ID_AUDIOSOURCE, corvoFrame::OnConfigureAudioSource)
 
-  // The picture, printing, radio type and database commands: disabled until
+  // The picture, printing and database commands: disabled until
   // their work is wired in, and the picture commands while no picture is
   // open. Document and view handlers come first in the routing, so they
   // take over as soon as they exist.
   EVT_UPDATE_UI(ID_DATABASE, corvoFrame::OnUpdateNotYetAvailable)
-  EVT_UPDATE_UI(ID_RADIO, corvoFrame::OnUpdateNotYetAvailable)
   EVT_UPDATE_UI(wxID_PRINT_SETUP, corvoFrame::OnUpdateNotYetAvailable)
   EVT_UPDATE_UI(wxID_COPY, corvoFrame::OnUpdateNotYetAvailable)
   EVT_UPDATE_UI(ID_UNDO, corvoFrame::OnUpdateNotYetAvailable)
@@ -134,8 +136,9 @@ corvoFrame::corvoFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
   CreateStatusFields();
   RecreateToolbar();
   AcceptDroppedFiles();
-  radioProfile = std::make_unique<FileSettings>("NIMBUSRX", FileSettings::Access::ReadWrite);
   ISettings& settings = *wxGetApp().config;
+  radio = std::make_unique<ReceiverRadio>(settings);
+  skd = std::make_unique<CSkedRead>(PathFromWx(wxGetApp().WorkDir));
   RadioActive = settings.Read(keys::RadioPresent) != "NO";
   bRadio = settings.Read(keys::RadioType) != "NONE";
   CreateMonitorWindows();
@@ -183,8 +186,11 @@ void corvoFrame::SetBandwidth(const std::string& bandwidth) {
 }
 
 corvoFrame::~corvoFrame() {
-  // Closing the receiver comes with radio control. A reception in progress
-  // ends here and is saved; nothing is opened any more.
+  // The receiver is closed first (its last commands are sent before the
+  // line is released). A reception in progress ends here and is saved;
+  // nothing is opened any more.
+  rtk->Stop();
+  radio.reset();
   receptionUi->Closing();
   reception->Shutdown();
   reception->decoder.scope = nullptr;
@@ -197,7 +203,6 @@ corvoFrame::~corvoFrame() {
     *monitor = nullptr;
   }
   tctrl = nullptr;
-  radioProfile.reset();
   delete rtk;
   rtk = nullptr;
   corvoApp& app = wxGetApp();

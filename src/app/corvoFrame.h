@@ -19,7 +19,10 @@
 #include "common/Clock.h"
 
 class CReception;
+class CSkedRead;
 class FileSettings;
+class ReceiverRadio;
+class wxComboBox;
 class FrameReceptionUi;
 class MyCanvas;
 class Ticker;
@@ -37,6 +40,12 @@ class corvoFrame : public wxDocMDIParentFrame {
   ~corvoFrame() override;
 
   MyCanvas* CreateCanvas(wxView* view, wxMDIChildFrame* child);
+  // The tuning bar of a new toolbox: finds its controls and fills the
+  // station and frequency lists; the toolbox going away forgets them.
+  void InitialiseToolBox(wxWindow* toolBox);
+  void ForgetToolBox();
+  // The common tuning step (kilohertz text), also used by timetables.
+  void SetFreq(const wxString& kilohertz);
   void RecreateToolbar();
   void SetStatusBar();
   // The picture documents' photo and chart reception: status bar field 1
@@ -56,8 +65,16 @@ class corvoFrame : public wxDocMDIParentFrame {
   wxFrame* tlxwin = nullptr;
   wxTextCtrl* tctrl = nullptr;
   wxTextCtrl* Skewval = nullptr;
-  // The receiver controller's own handle on "NIMBUSRX".
-  std::unique_ptr<FileSettings> radioProfile;
+  // The receiver controller: its own snapshot of "NIMBUSRX", its line and
+  // its worker thread.
+  std::unique_ptr<ReceiverRadio> radio;
+  // The station database.
+  std::unique_ptr<CSkedRead> skd;
+  // The toolbox's tuning controls, while the toolbox exists.
+  wxTextCtrl* SSBParm = nullptr;
+  wxTextCtrl* FreqInUse = nullptr;
+  wxComboBox* RadioStation = nullptr;
+  wxComboBox* FreqBox = nullptr;
 
   wxString OSString;
   int OSMajor = 0;
@@ -80,9 +97,11 @@ class corvoFrame : public wxDocMDIParentFrame {
   bool autoflg = true;  // "AutoSchedule on at Startup", until the program ends
   bool RecyclePending = false;
   wxString Modem = "Halyard";
-  bool RadioOn = false;
+  // Whether the receiver was opened at start-up lives with the tuning logic
+  // (radio->control.RadioOn).
   bool RadioActive = false;
   bool bRadio = false;
+  wxString ridID;  // "RadioType" as read for the first picture window
   bool ActiveBypass = false;  // "Low Frequency Mode", until the program ends
 
  private:
@@ -97,6 +116,10 @@ class corvoFrame : public wxDocMDIParentFrame {
   void PrepareReception();
   void ShowSkew();
   void Forward(void (CReception::*command)());
+  // Start-up: opens and tunes the receiver for the first picture window.
+  void StartRadio();
+  void FillStations();
+  bool PowerOn() const;
 
   // Window events.
   void OnMove(wxMoveEvent& event);
@@ -107,6 +130,7 @@ class corvoFrame : public wxDocMDIParentFrame {
   // Configuration.
   void OnConfigure(wxCommandEvent& event);
   void OnConfigureAudioSource(wxCommandEvent& event);
+  void ConfigureRadioInterface(bool checked, bool wasOn);
 
   // Reception.
   void OnFaxReceivefax(wxCommandEvent& event);
@@ -160,6 +184,9 @@ class corvoFrame : public wxDocMDIParentFrame {
   void OnChangeSsb(wxCommandEvent& event);
   void OnUpdateFreq(wxCommandEvent& event);
   void OnChangeStation(wxCommandEvent& event);
+  // "Change Radio Type" belongs to the picture document; this serves it
+  // while no picture is open.
+  void OnChangeRadioType(wxCommandEvent& event);
 
   // Timetable and database.
   void OnSchedulerTimer(wxCommandEvent& event);

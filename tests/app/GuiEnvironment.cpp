@@ -25,6 +25,7 @@ class GuiEnvironment : public ::testing::Environment {
     setenv("HOME", home.c_str(), 1);
     setenv("STORMGLASS_FAST_START", "1", 1);
     setenv("STORMGLASS_DATA", SG_BINARY_DIR "/data", 1);
+    if (BeforeStart()) BeforeStart()(home);
     wxSetAssertHandler(FailOnToolkitAssert);
     wxApp::SetInstance(new corvoApp);
     static char name[] = "test_app_gui";
@@ -51,6 +52,11 @@ class GuiEnvironment : public ::testing::Environment {
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 }  // namespace
+
+std::function<void(const std::string& home)>& BeforeStart() {
+  static std::function<void(const std::string&)> prepare;
+  return prepare;
+}
 
 corvoApp& App() {
   return wxGetApp();

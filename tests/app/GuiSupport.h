@@ -21,6 +21,11 @@ class RecordingNotifier : public INotifier {
   std::vector<std::string> messages;
 };
 
+// Set by a test program (from a static initialiser) to prepare the
+// temporary HOME, e.g. the settings the receiver starts with; runs after
+// HOME is made and before the receiver starts.
+std::function<void(const std::string& home)>& BeforeStart();
+
 corvoApp& App();
 RecordingNotifier& Messages();
 const std::string& TestHome();

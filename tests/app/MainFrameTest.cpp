@@ -235,11 +235,12 @@ TEST(MainFrame, AClosedToolBoxIsRebuiltByItsCommand) {
   EXPECT_NE(App().m_statboxCustom, nullptr);
 }
 
-// Picture commands need a picture; none is open here.
+// Picture commands need a picture; none is open here. The receiver commands
+// wait for a receiver that is switched on.
 TEST(MainFrame, CommandsWhoseWorkIsMissingAreDisabled) {
   const int pending[] = {
       ID_SETRADIO,      ID_UP1K,         ID_DOWN1K,   ID_UP100,   ID_DOWN100,    ID_VOLUP,
-      ID_VOLDOWN,       ID_POWER,        ID_ATTEN,    ID_RADIO,   wxID_PRINT,    wxID_PREVIEW,
+      ID_VOLDOWN,       ID_POWER,        ID_ATTEN,    wxID_PRINT, wxID_PREVIEW,
       wxID_PRINT_SETUP, ID_AUTOSCHEDULE, ID_DATABASE, ID_UNDO,    ID_ROTRIGHT,   ID_ROTLEFT,
       ID_FLIP,          ID_TRIMEDGE,     ID_FIXBREAK, ID_TRIMEND, ID_DEFLEFT,    ID_ZOOMIN,
       ID_ZOOMOUT,       ID_NORMAL,       ID_COLOUR,   ID_CLEAN,   ID_GLOBALHIST, ID_DELETE,

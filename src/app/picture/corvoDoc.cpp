@@ -11,6 +11,7 @@
 #include "app/corvoFrame.h"
 #include "app/picture/FaxFileCheck.h"
 #include "app/picture/corvoView.h"
+#include "app/radio/RadioSetupRun.h"
 #include "common/FileWrite.h"
 #include "reception/CReception.h"
 
@@ -23,6 +24,7 @@ wxBEGIN_EVENT_TABLE(corvoDoc, wxDocument)
   EVT_UPDATE_UI(ID_WIDE, corvoDoc::OnUpdatePictureWideband)
   EVT_MENU(ID_NARROW, corvoDoc::OnPictureNarrowband)
   EVT_UPDATE_UI(ID_NARROW, corvoDoc::OnUpdatePictureNarrowband)
+  EVT_MENU(ID_RADIO, corvoDoc::OnConfigurationInternalradiooptionsChangeradiotype)
 wxEND_EVENT_TABLE();
 // clang-format on
 
@@ -174,4 +176,9 @@ void corvoDoc::OnPictureNarrowband(wxCommandEvent&) {
 }
 void corvoDoc::OnUpdatePictureNarrowband(wxUpdateUIEvent& event) {
   ShowBandwidth(event, kChart);
+}
+
+void corvoDoc::OnConfigurationInternalradiooptionsChangeradiotype(wxCommandEvent&) {
+  corvoApp& app = wxGetApp();
+  ChangeRadioType(app.GetMainFrame(), *app.config, app.Notifier());
 }

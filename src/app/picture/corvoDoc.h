@@ -35,6 +35,7 @@ class corvoDoc : public wxDocument {
   void OnUpdatePictureWideband(wxUpdateUIEvent& event);
   void OnPictureNarrowband(wxCommandEvent& event);
   void OnUpdatePictureNarrowband(wxUpdateUIEvent& event);
+  void OnConfigurationInternalradiooptionsChangeradiotype(wxCommandEvent& event);
 
   wxDECLARE_DYNAMIC_CLASS(corvoDoc);
   wxDECLARE_EVENT_TABLE();
