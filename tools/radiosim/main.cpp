@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
       ->required()
       ->check(CLI::IsMember(radiosim::FamilyNames()));
   app.add_option("--level", options.level,
-                 "IC-PCR1000 signal level, hexadecimal 00-FF (default 40)")
+                 "IC-PCR1000 signal level, hex 00-FF (default 40)")
       ->type_name("HEX");
   app.add_option("--log", options.log, "log to this file, not standard output")
       ->type_name("FILE");
