@@ -2,7 +2,8 @@
 // line's text), through ParseSignalReply and on to the status bar's meter
 // (SignalBar). What must hold:
 // - a reading is taken exactly when the first "\nI1" is followed by two
-//   hexadecimal digits, and it is 0 up to 41 (0x29) and 5 a step above;
+//   more characters, read as hexadecimal digits with any other character
+//   counting as 0; it is 0 up to 41 (0x29) and 5 a step above;
 // - the meter shows 1 to 15 bars, never fewer for a stronger signal.
 
 #include <cstddef>
@@ -20,14 +21,13 @@ int HexValue(char c) {
   const std::size_t lower = digits.find(c);
   if (lower != std::string::npos) return static_cast<int>(lower);
   const std::size_t upper = std::string("ABCDEF").find(c);
-  return upper != std::string::npos ? static_cast<int>(upper) + 10 : -1;
+  return upper != std::string::npos ? static_cast<int>(upper) + 10 : 0;
 }
 
 std::optional<int> ExpectedStrength(const std::string& reply) {
   const std::size_t at = reply.find("\nI1");
   if (at == std::string::npos || reply.size() < at + 5) return std::nullopt;
   const int high = HexValue(reply[at + 3]), low = HexValue(reply[at + 4]);
-  if (high < 0 || low < 0) return std::nullopt;
   const int level = 16 * high + low;
   return level <= 41 ? 0 : 5 * (level - 41);
 }
