@@ -9,19 +9,31 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 
 namespace {
 
-bool Accepts(int port) {
-  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  const bool ok = ::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  ::close(sock);
-  return ok;
+// Whether something listens on the local port, seen in the kernel's socket
+// table rather than by connecting: rigctld 4.5 may drop a client that comes
+// just as an earlier one hangs up, so a probe connection would disturb the
+// test's own first one.
+bool Listening(int port) {
+  std::ifstream table("/proc/net/tcp");
+  char local[16];
+  std::snprintf(local, sizeof local, ":%04X", port);
+  constexpr const char* kListen = "0A";
+  std::string line;
+  std::getline(table, line);  // the heading
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, address, remote, state;
+    fields >> slot >> address >> remote >> state;
+    if (address.ends_with(local) && state == kListen) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -63,7 +75,7 @@ bool Rigctld::Start(int port) {
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < deadline) {
-    if (Accepts(port)) {
+    if (Listening(port)) {
       trouble_.clear();
       return true;
     }
