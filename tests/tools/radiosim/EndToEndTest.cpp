@@ -14,10 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "../../radio/FakeRadio.h"
 #include "../CaseName.h"
 #include "SimulatedReceiver.h"
-#include "common/MemorySettings.h"
-#include "common/SettingsKeys.h"
 #include "radio/CRadio.h"
 #include "radio/SerialRadioPort.h"
 #include "radiosim/Escape.h"
@@ -46,23 +45,10 @@ std::vector<Sent> Joined(std::vector<std::vector<Sent>> parts) {
   return all;
 }
 
-class RecordingNotifier : public INotifier {
- public:
-  void Message(const std::string& text) override { said.push_back(text); }
-  std::vector<std::string> said;
-};
-
-// The waits between commands pass at once: the order of the bytes is what
-// the receiver sees, and the line speeds are set before each command.
-class NoWait : public IRadioWait {
- public:
-  void Wait(int) override {}
-};
-
 // A receiver type and port as the frame's settings snapshot gives them.
 struct Controller {
   Controller(const std::string& type, const std::string& device)
-      : radio(Profile(type, device), RadioLinks{port, wait, messages, status, nullptr}) {}
+      : wait(waits), radio(Profile(type, device), RadioLinks{port, wait, messages, status, nullptr}) {}
 
   const ISettings& Profile(const std::string& type, const std::string& device) {
     profile.Write(keys::RadioType, type);
@@ -72,7 +58,10 @@ struct Controller {
 
   MemorySettings profile;
   SerialRadioPort port;
-  NoWait wait;
+  // The waits pass at once: the receiver sees the same bytes in the same
+  // order, and each line speed is set before the commands it carries.
+  Log waits;
+  RecordingWait wait;
   RecordingNotifier messages, status;
   CRadio radio;
 };
@@ -104,8 +93,8 @@ TEST_P(EndToEndTest, ReceiverGetsExactlyItsCommandsAtItsSpeed) {
     Controller controller(c.type, receiver.Device());
     OpenTuneAndClose(controller.radio);
     EXPECT_EQ(receiver.LogOnce(expected.size()), expected);
-    EXPECT_EQ(controller.messages.said, std::vector<std::string>{});
-    EXPECT_EQ(controller.status.said, std::vector<std::string>{});
+    EXPECT_EQ(controller.messages.texts, std::vector<std::string>{});
+    EXPECT_EQ(controller.status.texts, std::vector<std::string>{});
   }
   EXPECT_EQ(receiver.Stop(), expected) << "nothing more once the controller is gone";
 }
@@ -213,10 +202,10 @@ TEST_P(EndToEndHangUpTest, ReceiverGoneIsReportedInTheStatusBar) {
   controller.radio.GetSig();
   controller.radio.Read();
   controller.radio.CloseRadio();
-  ASSERT_EQ(controller.status.said.size(), 1u) << "said once, not at every command";
-  EXPECT_EQ(controller.status.said[0].rfind("Radio: cannot write to " + device + ": ", 0), 0u)
-      << controller.status.said[0];
-  EXPECT_EQ(controller.messages.said, std::vector<std::string>{}) << "never a box";
+  ASSERT_EQ(controller.status.texts.size(), 1u) << "said once, not at every command";
+  EXPECT_EQ(controller.status.texts[0].rfind("Radio: cannot write to " + device + ": ", 0), 0u)
+      << controller.status.texts[0];
+  EXPECT_EQ(controller.messages.texts, std::vector<std::string>{}) << "never a box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, EndToEndHangUpTest,
