@@ -28,7 +28,7 @@ void corvoApp::RecreateToolBox() {
   ToolBox->SetHelpText(
       "To review toolbar functions, rest mouse over the toolbar button and read the description on "
       "the bottom Status bar.\nSelect help menu Contents for detailed help");
-  LayOutTuningBar();
+  LayOutTuningBar(!noRadio);
   ToolBox->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
     if (event.GetEventObject() == ToolBox) {
       ToolBox = nullptr;
@@ -40,15 +40,20 @@ void corvoApp::RecreateToolBox() {
   if (m_mainFrame) m_mainFrame->InitialiseToolBox(ToolBox);
 }
 
-// The tuning bar sits on a panel of its own below the tools; the toolbox
-// grows to show all of it (the toolkit's buttons are wider than the bar's
-// nominal widths).
-void corvoApp::LayOutTuningBar() {
+// The tuning bar sits on a panel of its own below the tools. Without a
+// receiver the toolbox keeps its small size and the bar stays hidden; with
+// one, the toolbox grows to show all of the bar (the toolkit's buttons are
+// wider than the bar's nominal widths).
+void corvoApp::LayOutTuningBar(bool radioPresent) {
   auto* bar = new wxPanel(ToolBox, wxID_ANY);
   FreqBar(bar, true, true);
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(bar, 0, wxEXPAND);
-  ToolBox->SetSizer(column);
+  ToolBox->SetSizer(column, false);
+  if (!radioPresent) {
+    bar->Hide();
+    return;
+  }
   const wxSize fitted = ToolBox->GetBestSize();
   const wxSize given = ToolBox->GetSize();
   ToolBox->SetSize(std::max(given.x, fitted.x), std::max(given.y, fitted.y));

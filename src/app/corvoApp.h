@@ -87,7 +87,7 @@ class corvoApp : public wxApp {
   wxString LoadFileHistory();
   void SaveFileHistory();
   void InstallMenuBar();
-  void LayOutTuningBar();
+  void LayOutTuningBar(bool radioPresent);
   bool CloseOnSignal();
 
   MessageBoxNotifier boxes_;

@@ -125,6 +125,17 @@ TEST(RadioGui, StartUpOpensSwitchesOnAndTunesTheStoredFrequency) {
   EXPECT_EQ(Frame().FreqInUse->GetValue(), "8456.0");
 }
 
+TEST(RadioGui, TheToolBoxGrowsToShowTheWholeTuningBar) {
+  wxWindow* box = App().FindToolBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_GE(box->GetSize().x, 620);
+  EXPECT_GE(box->GetSize().y, 98);
+  wxWindow* last = box->FindWindow(ID_VOLUP);
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->IsShown());
+  EXPECT_LE(last->GetScreenRect().GetRight(), box->GetScreenRect().GetRight());
+}
+
 TEST(RadioGui, TheTuningBarListsTheStoredStationAndItsFrequencies) {
   ASSERT_NE(Frame().RadioStation, nullptr);
   EXPECT_EQ(Frame().RadioStation->GetStringSelection(), "Point Reyes USCG");
