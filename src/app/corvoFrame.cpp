@@ -94,11 +94,10 @@ wxBEGIN_EVENT_TABLE(corvoFrame, wxDocMDIParentFrame)
 
   EVT_MENU(ID_AUDIOSOURCE, corvoFrame::OnConfigureAudioSource)
 
-  // The picture, printing and database commands: disabled until
+  // The picture and printing commands: disabled until
   // their work is wired in, and the picture commands while no picture is
   // open. Document and view handlers come first in the routing, so they
   // take over as soon as they exist.
-  EVT_UPDATE_UI(ID_DATABASE, corvoFrame::OnUpdateNotYetAvailable)
   EVT_UPDATE_UI(wxID_PRINT_SETUP, corvoFrame::OnUpdateNotYetAvailable)
   EVT_UPDATE_UI(wxID_COPY, corvoFrame::OnUpdateNotYetAvailable)
   EVT_UPDATE_UI(ID_UNDO, corvoFrame::OnUpdateNotYetAvailable)
