@@ -6,10 +6,11 @@
 
 CReception::CReception(ISettings& settings, INotifier& notifier, const IClock& clock,
                        IReceptionUi& ui)
-    : sc(notifier),
+    : runner(clock, runnerHost_),
+      sc(notifier),
       spectrum(fft),
       spectrumSink(spectrum, &ui.Frequency()),
-      decoder(host_, clock, settings),
+      decoder(host_, runner.TrueClock(), settings),
       demod(sc, host_, decoder, &spectrumSink),
       telex(fft, TelexSurfaces{ui.Frequency(), ui.Scope()},
             TelexSinks{ui.TelexText(), ui.TelexStatus(), host_}),
@@ -17,7 +18,6 @@ CReception::CReception(ISettings& settings, INotifier& notifier, const IClock& c
       notifier_(notifier),
       clock_(clock),
       ui_(ui) {
-  NewStartTime = clock.Now();
   ReadSettings();
 }
 
@@ -53,7 +53,7 @@ ReceptionFlags CReception::StatusFlags() const {
   f.AutoStartEngaged = decoder.AutoStartEngaged;
   f.AutoStartReceiving = decoder.AutoStartReceiving;
   f.TimerActive = TimerActive;
-  f.NewTimerActive = decoder.NewTimerActive;
+  f.NewTimerActive = NewTimerActive;
   f.ContRec = ContRec;
   f.NewStartTime = NewStartTime;
   f.now = clock_.Now();
@@ -88,16 +88,7 @@ void CReception::OnTimer1() {
   RunnerStep();
 }
 
-// Unattended operation between receptions. Continuous mode arms the next
-// automatic start at once; timetables come with the timetable runner.
-void CReception::RunnerStep() {
-  if (!TimerActive || decoder.NewTimerActive) return;
-  decoder.TimerCapture = true;
-  ui_.StopTicker();
-  Stopped = true;
-  decoder.ActiveDuration = ContDur < 1 ? 45 : ContDur;
-  OnSchedulerAutostart();
-}
+void CReception::RunnerStep() { runner.Step(); }
 
 void CReception::OnPictureSkewleft() {
   demod.skew = SkewLeft(demod.skew);

@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "audio/CFFT.h"
 #include "audio/CSoundIn.h"
@@ -19,6 +20,7 @@
 #include "fax/SpectrumSink.h"
 #include "reception/ReceptionUi.h"
 #include "reception/StatusText.h"
+#include "sked/TimetableRunner.h"
 #include "telex/TelexReceiver.h"
 
 class CReception {
@@ -28,14 +30,27 @@ class CReception {
     explicit EngineHost(CReception& reception) : r_(reception) {}
     bool IsReceiving() const override { return r_.IsReceiving; }
     void TerminateReception() override { r_.TerminateReception(); }
-    // Changing to another frequency needs a receiver under control.
-    void TryAnotherFreq() override {}
-    void SetFreq() override {}
+    void TryAnotherFreq() override;
+    void SetFreq() override { r_.runner.SetFreq(); }
 
    private:
     CReception& r_;
   };
   EngineHost host_{*this};
+
+  // The timetable runner drives reception control through this.
+  class RunnerHost : public IRunnerReception {
+   public:
+    explicit RunnerHost(CReception& reception) : r_(reception) {}
+    bool StartAutomaticReception() override;
+    void StartTicker() override;
+    void StopTicker() override;
+    void SlotSkipped(const std::string&, std::time_t) override {}
+
+   private:
+    CReception& r_;
+  };
+  RunnerHost runnerHost_{*this};
 
  public:
   CReception(ISettings& settings, INotifier& notifier, const IClock& clock, IReceptionUi& ui);
@@ -73,18 +88,45 @@ class CReception {
   ReceptionFlags StatusFlags() const;
 
   bool AnyReception() const { return IsReceiving || telex.IsReceivingTelex || telex.IsReceivingNavtex; }
+
+  // --- unattended operation, for the "AutoS&chedule" command ---
+  // The receiver and the station database the runner uses (null: none),
+  // and "TimeErr" in seconds.
+  void SetTuner(ITuner* tuner) { runner.SetTuner(tuner); }
+  void SetStationDatabase(CSkedRead* database) { runner.SetStationDatabase(database); }
+  void SetTimeErr(long seconds) { runner.SetTimeErr(seconds); }
+  // The dialog confirmed with a timetable: `entries` as the dialog lists
+  // them (local time, `utcOffsetHours` as the dialog computed it), the
+  // duration as entered and the noisy-frequency choice. When `started` is
+  // false nothing has changed and `message` says why; otherwise `message`
+  // names the entries that are not received, if any.
+  RunnerActivation StartTimetable(const std::vector<std::string>& entries, float utcOffsetHours,
+                                  int durationMinutes, bool autoTune);
+  // The dialog confirmed with "continuous recording".
+  void StartContinuous(int durationMinutes, bool autoTune);
+  // The command while unattended operation is on, or the dialog cancelled.
+  void StopUnattended();
+  // The command may be chosen only while no reception of any kind runs.
+  bool AutoScheduleEnabled() const { return !AnyReception(); }
+  // The pending timetable start (true time) for status field 3.
+  std::time_t PendingStart() const { return runner.NewStartTime; }
   // The properties dialog changes these between receptions.
   void SetSpeed(const std::string& speed);
+
+  // Unattended operation. Its state goes by the names the rest of the
+  // receiver knows it by.
+  TimetableRunner runner;
+  bool& TimerActive = runner.TimerActive;
+  bool& NewTimerActive = runner.NewTimerActive;
+  bool& ContRec = runner.ContRec;
+  int& ContDur = runner.ContDur;
+  std::string& FaxLast = runner.FaxLast;
+  std::time_t& NewStartTime = runner.NewStartTime;
 
   // Frame-wide reception state.
   bool IsReceiving = false;
   bool fConnected = false;
   bool Stopped = true;
-  bool TimerActive = false;
-  bool ContRec = false;
-  int ContDur = 0;
-  std::string FaxLast;
-  std::time_t NewStartTime = 0;
   std::string name;              // the file saved last
   unsigned long Faxlen = 0;
   bool Saved = false;
@@ -111,7 +153,9 @@ class CReception {
 
   void ApplyTimetableMarkers();
   void RestoreScopeSize();
+  void TakeRunnerState();
   void RunnerStep();
+  void RunnerReceptionEnded();
   void StartTelexReception(bool navtex);
   void SavePicture();
   void SaveReceivedImage();

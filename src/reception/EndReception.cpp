@@ -14,8 +14,8 @@ void CReception::OnFaxStopreceiving() {
   if (!AnyReception()) return;
   ui_.StopTicker();
   Stopped = true;
+  runner.StoppedByHand();
   decoder.TimerCapture = false;
-  TimerActive = false;
   TerminateReception();
   telex.Stop();
 }
@@ -23,13 +23,16 @@ void CReception::OnFaxStopreceiving() {
 void CReception::TerminateReception() {
   const bool text = telex.IsReceivingTelex || telex.IsReceivingNavtex;
   if (!IsReceiving && !text) return;
+  // The runner's own receptions are saved below and never opened; any other
+  // is saved and opened as usual, whatever unattended operation is doing.
+  const bool runnerReception = runner.TimerCapture;
   sc.Close();
   settings_.Write(keys::TimerOn, "OFF");
   if (text && saveReceivedText && telex.tlxbuffer().size() > kShortestText) {
     SavePicture();
     decoder.pixy = 6;
   }
-  if (IsReceiving && decoder.pixy > kShortestPicture && !TimerActive) SaveReceivedImage();
+  if (IsReceiving && decoder.pixy > kShortestPicture && !runnerReception) SaveReceivedImage();
   KeepScopeSize();
   ui_.HideMonitors();
   fConnected = false;
@@ -43,18 +46,10 @@ void CReception::TerminateReception() {
   decoder.piwxSize = static_cast<unsigned int>(decoder.pixy);
   telex.Stop();
   if (bExit) return;
-  if (decoder.TimerCapture && (decoder.pixy > 2 || decoder.Interupted)) {
-    decoder.TimerCapture = false;
-    if (decoder.pixy > kShortestPicture) SaveReceivedImage();
-    interval = kRunnerTickMs;
-    ui_.SetTickInterval(interval);
-    Stopped = false;
-  } else {
-    decoder.TimerCapture = false;
-    TimerActive = false;
-  }
+  if (runnerReception && decoder.pixy > kShortestPicture) SaveReceivedImage();
+  RunnerReceptionEnded();
   SetStatusBar();
-  if (!TimerActive && decoder.pixy > kShortestPicture && Saved) ui_.OpenReceived(name);
+  if (!runnerReception && decoder.pixy > kShortestPicture && Saved) ui_.OpenReceived(name);
   decoder.m_hDIB = FaxImage{};
 }
 

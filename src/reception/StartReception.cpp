@@ -40,6 +40,7 @@ void CReception::OnFaxReceivefax() {
   fConnected = true;
   decoder.Interupted = false;
   spectrum.Reset();
+  TakeRunnerState();
   if (decoder.NewTimerActive) ApplyTimetableMarkers();
   if (!sc.Open()) {
     IsReceiving = false;
@@ -78,12 +79,7 @@ void CReception::OnSchedulerAutocontinuous() {
   decoder.StartToneDetected = false;
   decoder.AutoStartEngaged = false;
   decoder.AutoStartReceiving = false;
-  decoder.NewTimerActive = false;
-  ContRec = true;
-  TimerActive = true;
-  interval = kRunnerTickMs;
-  ui_.StartTicker(interval);
-  Stopped = false;
+  runner.StartContinuous();
 }
 
 void CReception::OnToolsTelexdecoder() { StartTelexReception(false); }
