@@ -217,4 +217,36 @@ TEST_F(UnattendedReception, AfterTheTimetableIsStoppedAnAutomaticStartIsAnOrdina
   EXPECT_FALSE(rig.reception.TimerActive);
 }
 
+
+// "Change Frequency When Noisy": a noisy picture makes the runner try the
+// station's other frequencies one after the other, passing the one in use,
+// and then the line decoder goes back to the toolbox's frequency.
+TEST_F(UnattendedReception, ANoisyTimetableFaxTriesTheStationsOtherFrequencies) {
+  siggen::RenderOptions noisy;
+  noisy.snrDb = 10.0;
+  std::string error;
+  ASSERT_TRUE(WriteRecording(siggen::FaxBroadcast(ShortBroadcast(120, 576), TestChart(200)), fax,
+                             error, noisy))
+      << error;
+  folder.Write("freq.txt", "NMC,4346\nNMC,8682\nNMC,12786\nKVM,9982.5\nNMC,17151.2\n");
+  CSkedRead database(folder.Prefix());
+  ReceptionRig rig(folder.Prefix(), fax);
+  rig.reception.SetTuner(&tuner);
+  rig.reception.SetStationDatabase(&database);
+  ASSERT_TRUE(
+      rig.reception.StartTimetable({"14:06 SURFACE^NMC;8682.0 @I5"}, 0.0f, 10, true).started);
+  rig.clock.now = At(14, 5, 31);
+  rig.reception.OnTimer1();
+  ASSERT_TRUE(rig.reception.IsReceiving);
+  EXPECT_EQ(rig.reception.decoder.AltSub, 4);
+  rig.Drive();
+
+  std::vector<unsigned long> hertz;
+  for (const auto& t : tuner.tuned) hertz.push_back(t.hertz);
+  EXPECT_EQ(hertz, (std::vector<unsigned long>{8682000, 4346000, 12786000, 17151200}));
+  EXPECT_EQ(rig.reception.decoder.wkAltSub, 4);
+  EXPECT_GT(tuner.backToSelected, 0);
+  EXPECT_EQ(rig.ui.saved.size(), 1u);
+}
+
 }  // namespace
