@@ -51,6 +51,11 @@ void Describe(CLI::App& app, CommandLine& line) {
       ->type_name("PATH")
       ->check(NotEmpty("needs the path of a recording"));
   app.add_flag("--autostart", line.autostart, "wait for the next fax and receive it once started");
+  app.add_option("--timetable", line.timetable,
+                 "run this timetable unattended (default: default.skd of the working folder)")
+      ->type_name("[SKD]")
+      ->expected(0, 1)
+      ->default_str("");
   app.add_option("FILE", line.file, "picture (.dib) or text (.txt) to open at start")
       ->type_name("");
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The receiver's command line:
 //
-//   corvo [--audio-file PATH] [--autostart] [FILE]
+//   corvo [--audio-file PATH] [--autostart] [--timetable [SKD]] [FILE]
 //
 // FILE is a picture or text file opened at start instead of the most recent
 // one. --audio-file takes the audio for this run from a recording instead of
 // the configured capture source; --autostart arms an automatic start once the
-// program is up.
+// program is up; --timetable starts unattended operation with a timetable
+// file (without one: "default.skd" of the working folder), as if AutoSchedule
+// had been confirmed, so a station comes back by itself after a restart.
 
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@ struct CommandLine {
   std::string file;                      // empty: open the most recent file
   std::optional<std::string> audioFile;  // overrides the capture source
   bool autostart = false;
+  std::optional<std::string> timetable;  // set: start the timetable; empty: default.skd
   bool help = false;
 };
 

@@ -145,6 +145,13 @@ bool corvoApp::OnInit() {
       arm.SetEventObject(frame);
       frame->GetEventHandler()->ProcessEvent(arm);
     });
+  // Nobody may be at the screen: what the timetable has to say goes to
+  // standard error, never into a box.
+  if (commandLine.timetable)
+    m_mainFrame->CallAfter([frame = m_mainFrame, file = *commandLine.timetable] {
+      StderrNotifier tell("corvo");
+      frame->StartTimetableFile(file, tell);
+    });
   return true;
 }
 

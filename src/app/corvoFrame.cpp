@@ -13,6 +13,7 @@
 #include "app/Ticker.h"
 #include "app/WxText.h"
 #include "app/corvoApp.h"
+#include "app/radio/FrameTuner.h"
 #include "app/radio/ReceiverRadio.h"
 #include "sked/CSkedRead.h"
 #include "common/SettingsKeys.h"
@@ -163,6 +164,10 @@ void corvoFrame::CreateReception() {
   receptionUi = std::make_unique<FrameReceptionUi>(*this);
   reception = std::make_unique<CReception>(*wxGetApp().config, notifier, clock, *receptionUi);
   reception->decoder.scope = &receptionUi->Scope();
+  tuner = std::make_unique<FrameTuner>(*this);
+  reception->SetTuner(tuner.get());
+  reception->SetStationDatabase(skd.get());
+  reception->SetTimeErr(wxGetApp().timeErr);
   PrepareReception();
 }
 

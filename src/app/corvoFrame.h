@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Notifiers.h"
 #include "common/Clock.h"
@@ -21,6 +22,7 @@
 class CReception;
 class CSkedRead;
 class FileSettings;
+class FrameTuner;
 class ReceiverRadio;
 class wxComboBox;
 class FrameReceptionUi;
@@ -46,6 +48,14 @@ class corvoFrame : public wxDocMDIParentFrame {
   void ForgetToolBox();
   // The common tuning step (kilohertz text), also used by timetables.
   void SetFreq(const wxString& kilohertz);
+  // Unattended operation from a timetable: the entries (local time,
+  // `utcOffset` hours from local time to UTC), the duration as entered and
+  // the noisy-frequency choice; `tell` hears what the user must know.
+  bool StartTimetable(const std::vector<std::string>& entries, float utcOffset, int duration,
+                      bool autoTune, INotifier& tell);
+  // The same from a timetable file (empty: "default.skd" of the working
+  // folder) with the stored duration and choice, as `corvo --timetable`.
+  bool StartTimetableFile(const std::string& path, INotifier& tell);
   void RecreateToolbar();
   void SetStatusBar();
   // The picture documents' photo and chart reception: status bar field 1
@@ -70,6 +80,8 @@ class corvoFrame : public wxDocMDIParentFrame {
   std::unique_ptr<ReceiverRadio> radio;
   // The station database.
   std::unique_ptr<CSkedRead> skd;
+  // The receiver as unattended operation tunes it.
+  std::unique_ptr<FrameTuner> tuner;
   // The toolbox's tuning controls, while the toolbox exists.
   wxTextCtrl* SSBParm = nullptr;
   wxTextCtrl* FreqInUse = nullptr;

@@ -14,13 +14,6 @@
 
 namespace {
 
-class StderrNotifier : public INotifier {
- public:
-  void Message(const std::string& text) override {
-    std::fprintf(stderr, "corvo-decode: %s\n", text.c_str());
-  }
-};
-
 void ApplyFaxOptions(const DecodeOptions& o, ISettings& s) {
   if (!o.lpm.empty()) s.Write(keys::Speed, o.lpm);
   if (!o.ioc.empty()) s.Write(keys::Ioc, o.ioc);
@@ -123,7 +116,7 @@ int RunDecode(const DecodeOptions& o) {
   }
   MemorySettings settings;
   if (o.mode == DecodeMode::Fax) ApplyFaxOptions(o, settings);
-  StderrNotifier notifier;
+  StderrNotifier notifier("corvo-decode");
   SystemClock clock;
   const bool text = o.mode != DecodeMode::Fax;
   int failedCopies = 0;

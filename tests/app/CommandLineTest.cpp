@@ -83,10 +83,12 @@ TEST(CommandLine, HelpWinsOverAnythingElseOnTheLine) {
 
 TEST(CommandLine, TheUsageShowsEveryOptionAndTheEnvironment) {
   const std::string usage = CommandLineUsage();
-  EXPECT_EQ(usage.rfind("Usage: corvo [--audio-file PATH] [--autostart] [FILE]\n", 0), 0u)
+  EXPECT_EQ(usage.rfind(
+                "Usage: corvo [--audio-file PATH] [--autostart] [--timetable [SKD]] [FILE]\n", 0),
+            0u)
       << usage;
   for (const char* part : {"\n  FILE ", "\n  -h,--help ", "\n  --audio-file PATH  ",
-                           "\n  --autostart ", "STORMGLASS_DATA", "STORMGLASS_FAST_START",
+                           "\n  --autostart ", "\n  --timetable [SKD] ", "STORMGLASS_DATA", "STORMGLASS_FAST_START",
                            "STORMGLASS_TIME_SCALE"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part << "\n" << usage;
   }
@@ -132,5 +134,25 @@ TEST(CommandLine, TheTimeScaleMultipliesReceptionTimes) {
     else
       unsetenv("STORMGLASS_TIME_SCALE");
     EXPECT_EQ(ScaledMs(c.ms), c.scaled) << (c.value ? c.value : "unset") << " " << c.ms;
+  }
+}
+
+TEST(CommandLine, TimetableWithOrWithoutAFile) {
+  const struct {
+    std::vector<std::string> args;
+    std::optional<std::string> timetable;
+    std::string file;
+  } cases[] = {
+      {{}, std::nullopt, ""},
+      {{"--timetable"}, "", ""},
+      {{"--timetable", "/srv/station.skd"}, "/srv/station.skd", ""},
+      {{"--timetable=/srv/a b.skd", "/tmp/chart.dib"}, "/srv/a b.skd", "/tmp/chart.dib"},
+      {{"/tmp/chart.dib", "--timetable"}, "", "/tmp/chart.dib"},
+  };
+  for (const auto& c : cases) {
+    const CommandLineResult r = ParseCommandLine(c.args);
+    ASSERT_TRUE(r.options) << Shown(c.args) << ": " << r.error;
+    EXPECT_EQ(r.options->timetable, c.timetable) << Shown(c.args);
+    EXPECT_EQ(r.options->file, c.file) << Shown(c.args);
   }
 }

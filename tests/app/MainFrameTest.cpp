@@ -241,7 +241,7 @@ TEST(MainFrame, CommandsWhoseWorkIsMissingAreDisabled) {
   const int pending[] = {
       ID_SETRADIO,      ID_UP1K,         ID_DOWN1K,   ID_UP100,   ID_DOWN100,    ID_VOLUP,
       ID_VOLDOWN,       ID_POWER,        ID_ATTEN,    wxID_PRINT, wxID_PREVIEW,
-      wxID_PRINT_SETUP, ID_AUTOSCHEDULE, ID_UNDO,    ID_ROTRIGHT,   ID_ROTLEFT,
+      wxID_PRINT_SETUP, ID_UNDO,    ID_ROTRIGHT,   ID_ROTLEFT,
       ID_FLIP,          ID_TRIMEDGE,     ID_FIXBREAK, ID_TRIMEND, ID_DEFLEFT,    ID_ZOOMIN,
       ID_ZOOMOUT,       ID_NORMAL,       ID_COLOUR,   ID_CLEAN,   ID_GLOBALHIST, ID_DELETE,
       ID_WORKINGFOLDER, wxID_COPY,       ID_NARROW,   ID_WIDE};

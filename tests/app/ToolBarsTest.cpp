@@ -160,11 +160,11 @@ TEST(ToolBars, ToolsFollowTheirUpdateHandlers) {
   main->UpdateWindowUI();
   EXPECT_TRUE(main->GetToolEnabled(wxID_OPEN));
   EXPECT_TRUE(main->GetToolEnabled(ID_TOOLBOX));
-  for (int id : std::initializer_list<int>{ID_NARROW, ID_AUTOSCHEDULE, wxID_COPY, ID_UNDO})
+  for (int id : std::initializer_list<int>{ID_NARROW, wxID_COPY, ID_UNDO})
     EXPECT_FALSE(main->GetToolEnabled(id)) << id;
   // Reception: everything but stopping while nothing is received.
   for (int id : std::initializer_list<int>{ID_RECIEVE, ID_NAVTEX, ID_TELEX, ID_SKEWLEFT, ID_FILTER,
-                                           ID_STATUS, ID_AUTOSTART})
+                                           ID_STATUS, ID_AUTOSTART, ID_AUTOSCHEDULE})
     EXPECT_TRUE(main->GetToolEnabled(id)) << id;
   EXPECT_FALSE(main->GetToolEnabled(ID_STOP));
 
