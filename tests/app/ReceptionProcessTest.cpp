@@ -6,6 +6,8 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,4 +166,47 @@ TEST_F(CorvoReceives, TerminatingWhileAMessageBoxIsOpenSavesTheFaxAndExitsCleanl
   ExpectTheDemoCutShort(pictures[0]);
   // The picture that would not load is not offered again.
   for (const auto& [key, value] : Settings()) EXPECT_NE(value, home / "bad.dib") << key;
+}
+
+// A station started by its service manager with a timetable: the entry's
+// broadcast is received unattended, saved under the timetable's name and
+// not opened. "TimeErr" (the system clock's error) brings the entry, a few
+// minutes ahead by the system clock, to within seconds of the true time.
+TEST_F(CorvoReceives, TimetableFromTheCommandLineReceivesTheEntryOnTime) {
+  ASSERT_FALSE(DecodedDemo().empty());
+  const std::time_t now = std::time(nullptr);
+  const std::time_t entryTime = (now / 60 + 3) * 60;  // a whole minute, 2 to 3 minutes ahead
+  std::tm utc{};
+  gmtime_r(&entryTime, &utc);
+  char entry[64];
+  std::snprintf(entry, sizeof entry, "%02d:%02d DEMO CHART;8000.0 @I5\r\n", utc.tm_hour,
+                utc.tm_min);
+  home.Write("station.skd", entry);
+  // True time = system time - TimeErr: the start (30 s before the entry)
+  // comes 5 s after this.
+  const long timeErr = -static_cast<long>(entryTime - 30 - now - 5);
+  home.Write(".GALEWATCH", "TimeErr=" + std::to_string(timeErr) + "\n");
+
+  auto corvo = StartAndWait({"--timetable", home / "station.skd", "--audio-file", kDemo},
+                            {{"STORMGLASS_TIME_SCALE", "0.1"}});
+  ASSERT_TRUE(WaitFor([&] { return !Pictures(Folder()).empty() || !corvo->Running(); }, 90000))
+      << home.Read("stderr");
+  Terminate(*corvo);
+
+  const std::vector<std::string> pictures = Pictures(Folder());
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_NE(pictures[0].find("DEMO CHART"), std::string::npos) << pictures[0];
+  EXPECT_TRUE(ReadFile(pictures[0]) == DecodedDemo()) << "the timetable's picture differs";
+  EXPECT_NE(Settings()["mru1"], pictures[0]) << "an unattended picture is not opened";
+  EXPECT_NE(home.Read("stderr").find("corvo: AutoSchedule started"), std::string::npos)
+      << home.Read("stderr");
+}
+
+TEST_F(CorvoReceives, AnUnreadableTimetableIsSaidOnStandardErrorAndTheProgramGoesOn) {
+  auto corvo = StartAndWait({"--timetable", home / "missing.skd"});
+  ASSERT_TRUE(WaitFor([&] { return home.Read("stderr").find("missing.skd") != std::string::npos; },
+                      10000))
+      << home.Read("stderr");
+  EXPECT_TRUE(corvo->Running());
+  Terminate(*corvo);
 }
