@@ -87,6 +87,7 @@ TEST(MainFrame, TheStatusBarFollowsTheReceptionState) {
   auto idle = [&r] {
     r.IsReceiving = r.ContRec = r.TimerActive = false;
     r.decoder.AutoStartEngaged = r.decoder.AutoStartReceiving = r.decoder.NewTimerActive = false;
+    r.NewTimerActive = false;
   };
   struct Case {
     std::function<void(CReception&)> state;
@@ -103,12 +104,12 @@ TEST(MainFrame, TheStatusBarFollowsTheReceptionState) {
        "Connected", "AutoStarted"},
       {[](CReception& g) { g.ContRec = g.TimerActive = true; }, "IDLE", "AutoContinous"},
       {[](CReception& g) {
-         g.TimerActive = g.decoder.NewTimerActive = true;
+         g.TimerActive = g.NewTimerActive = true;
          g.NewStartTime = wxDateTime(17, wxDateTime::May, 2011, 14, 5, 9).GetTicks();
        },
        "IDLE", "14:5:9"},
       {[](CReception& g) {
-         g.TimerActive = g.decoder.NewTimerActive = true;
+         g.TimerActive = g.NewTimerActive = true;
          g.NewStartTime = wxDateTime(1, wxDateTime::Jan, 1999, 0, 0, 0).GetTicks();
        },
        "IDLE", "LastFax"},
