@@ -12,6 +12,10 @@
 #include "common/cmdline/Conventions.h"
 #include "common/cmdline/Parse.h"
 
+#ifndef STORMGLASS_VERSION
+#error "the build gives the project's version as STORMGLASS_VERSION"
+#endif
+
 namespace {
 
 const char* const kEnvironment =
@@ -56,6 +60,7 @@ void Describe(CLI::App& app, CommandLine& line) {
       ->type_name("[SKD]")
       ->expected(0, 1)
       ->default_str("");
+  app.add_flag("--version", line.version, "print the version and end");
   app.add_option("FILE", line.file, "picture (.dib) or text (.txt) to open at start")
       ->type_name("");
 }
@@ -77,6 +82,10 @@ std::string CommandLineUsage() {
   CLI::App app;
   Describe(app, line);
   return app.help();
+}
+
+std::string VersionText() {
+  return std::string("corvo ") + STORMGLASS_VERSION + "\n";
 }
 
 bool FastStart() {

@@ -1,7 +1,7 @@
 #pragma once
 // The receiver's command line:
 //
-//   corvo [--audio-file PATH] [--autostart] [--timetable [SKD]] [FILE]
+//   corvo [--audio-file PATH] [--autostart] [--timetable [SKD]] [--version] [FILE]
 //
 // FILE is a picture or text file opened at start instead of the most recent
 // one. --audio-file takes the audio for this run from a recording instead of
@@ -9,6 +9,7 @@
 // program is up; --timetable starts unattended operation with a timetable
 // file (without one: "default.skd" of the working folder), as if AutoSchedule
 // had been confirmed, so a station comes back by itself after a restart.
+// --version prints VersionText() and ends, as --help prints the usage.
 
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ struct CommandLine {
   bool autostart = false;
   std::optional<std::string> timetable;  // set: start the timetable; empty: default.skd
   bool help = false;
+  bool version = false;
 };
 
 struct CommandLineResult {
@@ -31,6 +33,8 @@ struct CommandLineResult {
 // anything else on the line.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 std::string CommandLineUsage();
+// "corvo <version>" and a line end: the version of the build.
+std::string VersionText();
 
 // Start-up normally pauses (one second in the main frame, three after the
 // splash picture). STORMGLASS_FAST_START=1 in the environment skips the

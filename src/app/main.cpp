@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
     std::fputs(CommandLineUsage().c_str(), stdout);
     return 0;
   }
+  if (parsed.options->version) {
+    std::fputs(VersionText().c_str(), stdout);
+    return 0;
+  }
   wxSetAssertHandler(ReportAssert);
   corvoApp::SetStartupCommandLine(*parsed.options);
   wxApp::SetInitializerFunction(CreateCorvo);

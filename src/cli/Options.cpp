@@ -9,6 +9,10 @@
 #include "common/cmdline/Conventions.h"
 #include "common/cmdline/Parse.h"
 
+#ifndef STORMGLASS_VERSION
+#error "the build gives the project's version as STORMGLASS_VERSION"
+#endif
+
 namespace {
 
 // The receiver's properties dialog takes a skew box of 0 ... 255 and stores
@@ -41,6 +45,7 @@ const char* const kClosing =
     "folder.";
 
 const char* const kHelpText = "this text";
+const char* const kVersionHelp = "print the version and end";
 
 // One of a few words, stored as what it stands for.
 template <typename T>
@@ -70,6 +75,7 @@ void AddCommon(CLI::App& mode, DecodeOptions& o) {
       ->type_name("DIR")
       ->group(kCommonGroup);
   mode.add_flag("-q,--quiet", o.quiet, "no progress on standard error")->group(kCommonGroup);
+  mode.add_flag("--version", o.version, kVersionHelp)->group(kCommonGroup);
   cmdline::AddHelpFlag(mode, kHelpText)->group(kCommonGroup);
   mode.add_option("FILE", o.input, "the recording, or - for standard input")->group("");
 }
@@ -118,6 +124,7 @@ void Describe(CLI::App& app, DecodeOptions& o) {
   app.footer(kClosing);
   app.formatter(std::make_shared<UsageLayout>());
   cmdline::ApplyConventions(app, kHelpText)->group(kCommonGroup);
+  app.add_flag("--version", o.version, kVersionHelp)->group(kCommonGroup);
   // One mode: after it, a mode word is the input's name ("fax navtex" reads
   // the file navtex). Its absence is reported by ParseOptions, which names
   // the modes.
@@ -152,6 +159,7 @@ std::optional<DecodeOptions> ParseOptions(const std::vector<std::string>& args,
     error = parsed.error;
     return std::nullopt;
   }
+  if (o.version) return o;
   const std::optional<DecodeMode> mode = ModeGiven(app);
   if (!mode) {
     error = "A mode is required: fax, telex or navtex";
@@ -166,4 +174,8 @@ std::string UsageText() {
   CLI::App app;
   Describe(app, o);
   return app.help();
+}
+
+std::string VersionText() {
+  return std::string("corvo-decode ") + STORMGLASS_VERSION + "\n";
 }

@@ -14,6 +14,7 @@ struct DecodeOptions {
   std::string outDir;       // fax: the working folder when empty
   bool quiet = false;
   bool help = false;
+  bool version = false;  // --version: print VersionText() and end
   // Fax. Empty texts and unset numbers mean the default of the settings table.
   std::string lpm, ioc;
   FaxStart start = FaxStart::Manual;
@@ -35,3 +36,5 @@ std::optional<DecodeOptions> ParseOptions(const std::vector<std::string>& args,
                                           std::string& error);
 
 std::string UsageText();
+// "corvo-decode <version>" and a line end.
+std::string VersionText();

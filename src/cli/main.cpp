@@ -22,5 +22,9 @@ int main(int argc, char** argv) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
+  if (options->version) {
+    std::fputs(VersionText().c_str(), stdout);
+    return 0;
+  }
   return RunDecode(*options);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ProjectVersion.h"
 #include "support/TempFolder.h"
 #include "support/ScopedEnv.h"
 #include "app/CommandLine.h"
@@ -84,14 +85,42 @@ TEST(CommandLine, HelpWinsOverAnythingElseOnTheLine) {
 TEST(CommandLine, TheUsageShowsEveryOptionAndTheEnvironment) {
   const std::string usage = CommandLineUsage();
   EXPECT_EQ(usage.rfind(
-                "Usage: corvo [--audio-file PATH] [--autostart] [--timetable [SKD]] [FILE]\n", 0),
+                "Usage: corvo [--audio-file PATH] [--autostart] [--timetable [SKD]] [--version] [FILE]\n", 0),
             0u)
       << usage;
   for (const char* part : {"\n  FILE ", "\n  -h,--help ", "\n  --audio-file PATH  ",
-                           "\n  --autostart ", "\n  --timetable [SKD] ", "STORMGLASS_DATA", "STORMGLASS_FAST_START",
+                           "\n  --autostart ", "\n  --timetable [SKD] ", "\n  --version ", "STORMGLASS_DATA", "STORMGLASS_FAST_START",
                            "STORMGLASS_TIME_SCALE"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part << "\n" << usage;
   }
+}
+
+TEST(CommandLine, VersionIsAskedAloneOrWithOtherOptionsAndHelpWins) {
+  const struct {
+    std::vector<std::string> args;
+    bool version;
+    bool help;
+  } cases[] = {
+      {{"--version"}, true, false},
+      {{"--autostart", "--version", "/tmp/chart.dib"}, true, false},
+      {{"--version", "--help"}, false, true},
+      {{"--autostart"}, false, false},
+      {{"--", "--version"}, false, false},  // a file of that name
+  };
+  for (const auto& c : cases) {
+    const CommandLineResult r = ParseCommandLine(c.args);
+    ASSERT_TRUE(r.options) << Shown(c.args) << ": " << r.error;
+    EXPECT_EQ(r.options->version, c.version) << Shown(c.args);
+    EXPECT_EQ(r.options->help, c.help) << Shown(c.args);
+  }
+  const CommandLineResult refused = ParseCommandLine({"--version=1"});
+  EXPECT_FALSE(refused.options);
+}
+
+TEST(CommandLine, TheVersionTextIsTheProgramAndTheProjectVersion) {
+  const std::string version = ProjectVersion();
+  ASSERT_FALSE(version.empty());
+  EXPECT_EQ(VersionText(), "corvo " + version + "\n");
 }
 
 TEST(CommandLine, FastStartOnlyWithTheVariableSetToOne) {

@@ -15,6 +15,7 @@
 #include "PlainAudio.h"
 #include "TestBroadcasts.h"
 #include "cli/Options.h"
+#include "support/ProjectVersion.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -65,6 +66,27 @@ TEST(CommandLine, TheHelpNamesEveryOptionAndEndsWithTheExitStatuses) {
       "error or unusable output folder.";
   ASSERT_GE(words.size(), ending.size());
   EXPECT_EQ(words.substr(words.size() - ending.size()), ending) << r.out;
+}
+
+TEST(CommandLine, VersionPrintsTheProjectVersionAndSucceeds) {
+  const std::string version = ProjectVersion();
+  ASSERT_FALSE(version.empty());
+  // Before or after the mode word, and with options that would be refused
+  // otherwise: nothing is decoded.
+  const std::vector<std::vector<std::string>> asks = {
+      {"--version"}, {"fax", "--version"}, {"navtex", "--version", "missing.wav"},
+      {"telex", "--out", "/proc/no/such/folder", "--version"}};
+  for (const auto& args : asks) {
+    const ProgramResult r = Decode(args);
+    ASSERT_TRUE(r.exited) << Shown(args);
+    EXPECT_EQ(r.exitCode, 0) << Shown(args);
+    EXPECT_EQ(r.out, "corvo-decode " + version + "\n") << Shown(args);
+    EXPECT_TRUE(r.err.empty()) << Shown(args) << ": " << r.err;
+  }
+  // Help wins, as over any other option, and lists it.
+  const ProgramResult help = Decode({"--version", "--help"});
+  EXPECT_EQ(help.out.rfind("Usage: corvo-decode ", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("\n  --version "), std::string::npos) << help.out;
 }
 
 struct UsageCase {
