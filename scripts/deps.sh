@@ -12,6 +12,7 @@ build_pkgs+=(libgtk-3-dev)
 build_pkgs+=(libhamlib-dev)
 test_pkgs=(xvfb xauth xdotool imagemagick socat alsa-utils libasound2-plugins
            pulseaudio pulseaudio-utils libhamlib-utils clang libclang-rt-14-dev llvm-14 zlib1g-dev)
+test_pkgs+=(desktop-file-utils appstream dpkg-dev man-db groff-base)
 
 wanted=("${build_pkgs[@]}")
 if [ "${1:-build}" = test ]; then wanted+=("${test_pkgs[@]}"); fi
