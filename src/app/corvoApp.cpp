@@ -18,7 +18,6 @@
 #include <filesystem>
 
 #include "app/CaptureSelection.h"
-#include "app/DataFolder.h"
 #include "app/Ids.h"
 #include "app/MenuBar.h"
 #include "app/ModalDialogs.h"
@@ -31,6 +30,7 @@
 #include "app/picture/corvoView.h"
 #include "app/telex/corvotlxDoc.h"
 #include "app/telex/corvotlxView.h"
+#include "common/DataFolder.h"
 #include "common/SettingsKeys.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "support/TempFolder.h"
-#include "app/DataFolder.h"
+#include "common/DataFolder.h"
 
 namespace fs = std::filesystem;
 
