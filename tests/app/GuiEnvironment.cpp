@@ -67,20 +67,3 @@ RecordingNotifier& Messages() {
 const std::string& TestHome() {
   return home;
 }
-
-bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    wxTheApp->Yield(true);
-    wxTheApp->ProcessIdle();
-    wxMilliSleep(5);
-  }
-  return true;
-}
-
-void ClickButton(wxDialog& dialog, int id) {
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(dialog.FindWindow(id));
-  dialog.GetEventHandler()->ProcessEvent(click);
-}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/Notifier.h"
+#include "support/WxEvents.h"
 
 class corvoApp;
 
@@ -30,12 +31,6 @@ corvoApp& App();
 RecordingNotifier& Messages();
 const std::string& TestHome();
 
-// Lets the toolkit run until `done` is true or `timeoutMs` passed; returns
-// whether `done` became true.
-bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
-
-// Sends a click of the button `id` to `dialog` (as the toolkit would).
-void ClickButton(wxDialog& dialog, int id);
 
 // Once a modal dialog of type T shows, runs `act` on it from inside its modal
 // loop. `act` returns true when it is finished with that dialog; otherwise

@@ -7,12 +7,12 @@
 #include <wx/log.h>
 #include <wx/timer.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "app/Spawn.h"
 #include "editor/CSkedDlg.h"
 #include "editor/Tabula.h"
 #include "support/TempFolder.h"
@@ -37,16 +37,6 @@ class WhenDialogShows : public wxTimer {
  private:
   std::function<void(CSkedDlg&)> act_;
 };
-
-std::string Output(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-  }
-  return output;
-}
 
 // A user who starts the editor before the receiver: the station database is
 // copied into HOME/nimbusrx/, "default.skd" goes to the receiver's working
@@ -101,8 +91,8 @@ TEST(Tabula, StartsBrowsesWritesTheWorkingFolderAndEndsWhenTheDialogCloses) {
 }
 
 TEST(Tabula, TellsItsVersionAndOptions) {
-  EXPECT_EQ(Output(SG_TABULA " --version"), "tabula " SG_VERSION "\n");
-  const std::string help = Output(SG_TABULA " --help");
+  EXPECT_EQ(Capture(SG_TABULA " --version"), "tabula " SG_VERSION "\n");
+  const std::string help = Capture(SG_TABULA " --help");
   EXPECT_NE(help.find("--version"), std::string::npos) << help;
   EXPECT_NE(help.find("default.skd"), std::string::npos) << help;
 }

@@ -5,7 +5,6 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -34,17 +33,6 @@ class EditorGuiEnvironment : public ::testing::Environment {
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new EditorGuiEnvironment);
 
 }  // namespace
-
-bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    wxTheApp->Yield(true);
-    wxTheApp->ProcessIdle();
-    wxMilliSleep(5);
-  }
-  return true;
-}
 
 EditorDialog::EditorDialog(const std::vector<std::pair<std::string, std::string>>& stored) {
   for (const auto& [key, value] : stored) settings.Store(key, value);
@@ -101,9 +89,7 @@ void EditorDialog::SelectRow(wxListCtrl* list, int row) {
 }
 
 void EditorDialog::Click(int id) {
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(dialog->FindWindow(id));
-  dialog->GetEventHandler()->ProcessEvent(click);
+  ClickButton(*dialog, id);
 }
 
 std::vector<std::string> EditorDialog::Rows(wxListCtrl* list) const {

@@ -6,7 +6,6 @@
 #include <wx/listctrl.h>
 #include <wx/treectrl.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "common/Notifier.h"
 #include "editor/CSkedDlg.h"
 #include "support/TempFolder.h"
+#include "support/WxEvents.h"
 
 class RecordingNotifier : public INotifier {
  public:
@@ -25,9 +25,6 @@ class RecordingNotifier : public INotifier {
 
 // The station database the programs ship, as the build copies it.
 inline const std::string kShippedDatabase = SG_BINARY_DIR "/data/nimbusrx/";
-
-// Lets the toolkit run until `done` is true or `timeoutMs` passed.
-bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 
 class EditorDialog {
  public:

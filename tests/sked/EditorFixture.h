@@ -9,21 +9,8 @@
 #include "common/MemorySettings.h"
 #include "sked/ScheduleEditorModel.h"
 #include "sked/TimetableFile.h"
-#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
-
-// The process's time zone for one test.
-class EditorZone {
- public:
-  explicit EditorZone(const char* zone) : env_("TZ", zone) { tzset(); }
-
- private:
-  struct Reread {
-    ~Reread() { tzset(); }
-  };
-  Reread reread_;  // destroyed last: after env_ has put TZ back
-  ScopedEnv env_;
-};
+#include "support/ZoneScope.h"
 
 // A zone name as a test name: "Asia/Kolkata" -> "Asia_Kolkata".
 inline std::string ZoneTestName(std::string zone) {

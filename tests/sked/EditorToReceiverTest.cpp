@@ -11,7 +11,7 @@ namespace {
 class EditorToReceiver : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EditorToReceiver, TheReceiverListsTheEditorsEntriesInLocalTime) {
-  EditorZone zone(GetParam());
+  ZoneScope zone(GetParam());
   EditorFixture f;
   timetable::ScheduleEditorModel& editor = f.Start();
   for (const char* station : {"BRISBANE", "CANBERRA", "AMDERMA"}) {

@@ -39,13 +39,13 @@ const ZoneBytes kZoneBytes[] = {
      "00:30 PBA WAVES, SWELL^ABC;18040 @I2\r\n"},
 };
 
-class EditorZoneTest : public ::testing::TestWithParam<ZoneBytes> {};
+class ZoneScopeTest : public ::testing::TestWithParam<ZoneBytes> {};
 
 // Two broadcasts of one station with two of its frequencies, the same
 // product of another station, and a marker.
-TEST_P(EditorZoneTest, DefaultSkdHoldsUtcEntriesWithStationsAndMarkers) {
+TEST_P(ZoneScopeTest, DefaultSkdHoldsUtcEntriesWithStationsAndMarkers) {
   const ZoneBytes& c = GetParam();
-  EditorZone zone(c.zone);
+  ZoneScope zone(c.zone);
   EditorFixture f;
   ScheduleEditorModel& model = f.Start();
   EXPECT_EQ(timetable::OffsetBoxText(model.UtcOffset()), c.offsetBox);
@@ -68,12 +68,12 @@ TEST_P(EditorZoneTest, DefaultSkdHoldsUtcEntriesWithStationsAndMarkers) {
   EXPECT_EQ(f.DefaultSkd(), c.defaultSkd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, EditorZoneTest, ::testing::ValuesIn(kZoneBytes),
+INSTANTIATE_TEST_SUITE_P(Zones, ZoneScopeTest, ::testing::ValuesIn(kZoneBytes),
                          [](const auto& p) { return ZoneTestName(p.param.zone); });
 
 class EditorTest : public ::testing::Test {
  protected:
-  EditorZone zone{"Australia/Brisbane"};
+  ZoneScope zone{"Australia/Brisbane"};
   EditorFixture f;
   ScheduleEditorModel& model = f.Start();
 };

@@ -10,7 +10,7 @@
 
 #include "sked/TimetableEntry.h"
 #include "sked/TimetableFile.h"
-#include "support/ScopedEnv.h"
+#include "support/ZoneScope.h"
 
 using namespace timetable;
 
@@ -80,19 +80,6 @@ TEST(TimetableConvert, OffsetThatIsNoNumberLeavesTheEntryAndAnyOtherGivesAValidT
   // Whole days make no difference.
   EXPECT_EQ(ConvertToUTC("22:00 X", 28.0f), ConvertToUTC("22:00 X", 4.0f));
 }
-
-// The process's time zone for one test.
-class ZoneScope {
- public:
-  explicit ZoneScope(const char* zone) : env_("TZ", zone) { tzset(); }
-
- private:
-  struct Reread {
-    ~Reread() { tzset(); }
-  };
-  Reread reread_;  // destroyed last: after env_ has put TZ back
-  ScopedEnv env_;
-};
 
 struct ZoneCase {
   const char* zone;
