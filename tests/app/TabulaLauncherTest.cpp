@@ -26,8 +26,10 @@ TEST(TabulaLauncher, TheEditorBesideTheReceiverComesFirstThenThePath) {
   const std::string beside = Program(root, "bin");
   const std::string onPath = Program(root, "usr/bin");
   const std::string path = root / "usr/bin";
-  EXPECT_EQ(FindTabula(root / "bin", path), beside);
-  EXPECT_EQ(FindTabula(root / "elsewhere", "/nonexistent:" + path), onPath);
+  const std::string built = Program(root, "build/src/editor");
+  EXPECT_EQ(FindTabula({root / "bin", root / "build/src/editor"}, path), beside);
+  EXPECT_EQ(FindTabula({root / "elsewhere", root / "build/src/editor"}, path), built);
+  EXPECT_EQ(FindTabula({root / "elsewhere"}, "/nonexistent:" + path), onPath);
 }
 
 TEST(TabulaLauncher, NeverTheWorkingFolderNorAFileThatCannotRun) {
@@ -36,7 +38,7 @@ TEST(TabulaLauncher, NeverTheWorkingFolderNorAFileThatCannotRun) {
   Program(root, "plain", false);
   ASSERT_EQ(chdir(root.path().c_str()), 0);
   // Relative and empty search path entries name the working folder.
-  EXPECT_EQ(FindTabula("", "data::."), "");
-  EXPECT_EQ(FindTabula(root / "plain", root / "plain"), "");
+  EXPECT_EQ(FindTabula({""}, "data::."), "");
+  EXPECT_EQ(FindTabula({root / "plain"}, root / "plain"), "");
   ASSERT_EQ(chdir("/"), 0);
 }

@@ -22,26 +22,37 @@ std::string ProgramFolder() {
   return error ? std::string() : self.parent_path().string();
 }
 
+// Beside the receiver; in a build tree the editor is built in a folder of
+// its own.
+std::vector<std::string> ProgramFolders() {
+  const std::string beside = ProgramFolder();
+  std::vector<std::string> folders{beside};
+  const std::string buildTree = STORMGLASS_BUILD_TREE;
+  if (!beside.empty() && beside.rfind(buildTree + "/", 0) == 0) {
+    folders.push_back(buildTree + "/src/editor");
+  }
+  return folders;
+}
+
 }  // namespace
 
-std::string FindTabula(const std::string& programFolder, const std::string& searchPath) {
-  if (!programFolder.empty()) {
-    const fs::path beside = fs::path(programFolder) / "tabula";
-    if (IsExecutableFile(beside)) return beside.string();
+std::string FindTabula(const std::vector<std::string>& folders, const std::string& searchPath) {
+  std::vector<std::string> candidates = folders;
+  std::istringstream pathEntries(searchPath);
+  for (std::string entry; std::getline(pathEntries, entry, ':');) {
+    if (!entry.empty() && entry.front() == '/') candidates.push_back(entry);
   }
-  std::istringstream folders(searchPath);
-  std::string folder;
-  while (std::getline(folders, folder, ':')) {
-    if (folder.empty() || folder.front() != '/') continue;
-    const fs::path candidate = fs::path(folder) / "tabula";
-    if (IsExecutableFile(candidate)) return candidate.string();
+  for (const std::string& folder : candidates) {
+    if (folder.empty()) continue;
+    const fs::path program = fs::path(folder) / "tabula";
+    if (IsExecutableFile(program)) return program.string();
   }
   return {};
 }
 
 bool StartTabula(std::string& message) {
   const char* path = std::getenv("PATH");
-  const std::string program = FindTabula(ProgramFolder(), path ? path : "");
+  const std::string program = FindTabula(ProgramFolders(), path ? path : "");
   if (program.empty()) {
     message = "The schedule editor tabula could not be started: it is neither installed beside "
               "the receiver nor on the search path.";
