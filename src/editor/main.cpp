@@ -1,5 +1,6 @@
-// tabula: the schedule editor. It takes no arguments of its own besides
-// --help and --version; everything else is left to the toolkit.
+// tabula: the schedule editor. It takes no arguments besides --help and
+// --version; anything else is refused before the toolkit starts (which,
+// without a display, would end the program with a toolkit error instead).
 
 #include <wx/app.h>
 
@@ -25,8 +26,6 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
       "(default.skd) for corvo's AutoSchedule.",
       "tabula");
   cmdline::ApplyConventions(app, "Show this help and exit");
-  // Toolkit options (--display, --sync) are the toolkit's to read.
-  app.allow_extras();
   bool version = false;
   app.add_flag("--version", version, "Show the version and exit");
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -95,6 +95,8 @@ TEST(Tabula, TellsItsVersionAndOptions) {
   const std::string help = Capture(SG_TABULA " --help");
   EXPECT_NE(help.find("--version"), std::string::npos) << help;
   EXPECT_NE(help.find("default.skd"), std::string::npos) << help;
+  // Refused before the toolkit starts, display or not.
+  EXPECT_EQ(std::system("DISPLAY= " SG_TABULA " --bogus 2>/dev/null"), 2 << 8);
 }
 
 }  // namespace
