@@ -44,6 +44,8 @@ struct NavtexMessage {
 struct ErrorCount {
   std::size_t lost = 0;
   std::size_t total = 0;
+
+  friend bool operator==(const ErrorCount&, const ErrorCount&) = default;
 };
 
 ErrorCount CountErrors(std::string_view text);
