@@ -36,6 +36,13 @@ std::vector<std::string_view> Split(std::string_view line, char separator) {
   return fields;
 }
 
+std::string FormatLine(const IndexEntry& e) {
+  return IdentityText(e.id) + '\t' + UtcText(e.received) + '\t' + std::to_string(e.errors.lost) +
+         '\t' + std::to_string(e.errors.total) + '\t' + std::to_string(e.copies) + '\t' + e.file;
+}
+
+// A line is taken only when it is exactly what FormatLine writes, so that
+// a digit changed by damage ("007" for "7") is not taken as a value.
 std::optional<IndexEntry> ParseLine(std::string_view line) {
   const std::vector<std::string_view> f = Split(line, '\t');
   if (f.size() != 6) return std::nullopt;
@@ -52,7 +59,8 @@ std::optional<IndexEntry> ParseLine(std::string_view line) {
   NavtexIdentity named;
   std::time_t ignored = 0;
   const bool fileOk = ParseMessageFileName(e.file, named, ignored) && named == e.id;
-  if (!fileOk || e.errors.lost > e.errors.total || e.copies < 1) return std::nullopt;
+  if (!fileOk || e.errors.lost > e.errors.total || e.copies < 1 || FormatLine(e) != line)
+    return std::nullopt;
   return e;
 }
 }  // namespace
@@ -115,9 +123,7 @@ std::string FormatIndex(const std::vector<IndexEntry>& entries) {
   text += '\n';
   for (const IndexEntry& e : entries) {
     if (e.file.empty()) continue;  // its file could not be written
-    text += IdentityText(e.id) + '\t' + UtcText(e.received) + '\t' +
-            std::to_string(e.errors.lost) + '\t' + std::to_string(e.errors.total) + '\t' +
-            std::to_string(e.copies) + '\t' + e.file + '\n';
+    text += FormatLine(e) + '\n';
   }
   return text;
 }

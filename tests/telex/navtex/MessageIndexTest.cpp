@@ -127,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"BadIdentity", kHead + "F*01\t20261215T120000Z\t0\t120\t1\tFA01_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
         DamageCase{"BadTime", kHead + "FA01\t20261215T250000Z\t0\t120\t1\tFA01_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
         DamageCase{"MoreLostThanAll", kHead + "FA01\t20261215T120000Z\t121\t120\t1\tFA01_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
+        DamageCase{"LeadingZero", kHead + "FA01\t20261215T120000Z\t00\t120\t1\tFA01_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
+        DamageCase{"TrailingSpace", kHead + "FA01\t20261215T120000Z\t0\t120\t1\tFA01_20261215T120000Z.txt \n", "line 2 of the index is damaged"},
         DamageCase{"NoCopies", kHead + "FA01\t20261215T120000Z\t0\t120\t0\tFA01_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
         DamageCase{"NegativeCount", kHead + "FA01\t20261215T120000Z\t-1\t120\t1\tFA01_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
         DamageCase{"FileOfAnotherIdentity", kHead + "FA01\t20261215T120000Z\t0\t120\t1\tFA02_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
