@@ -139,7 +139,10 @@ bool MessageStore::Write(const std::string& name, const std::string& bytes) {
   const std::string path = PathOf(name);
   const FileWriteResult result = write_ ? WriteWholeFile(path, bytes.data(), bytes.size(), write_)
                                         : WriteWholeFile(path, bytes.data(), bytes.size());
-  if (!result.ok) notifier_.Message("Cannot write " + path + ": " + result.reason);
+  if (!result.ok) {
+    notifier_.Message("Cannot write " + path + ": " + result.reason);
+    ++failedWrites_;
+  }
   return result.ok;
 }
 

@@ -38,6 +38,8 @@ class MessageStore {
   const std::vector<IndexEntry>& Entries() const { return entries_; }
   std::string ReadMessage(const IndexEntry& entry) const;
   const std::string& Folder() const { return folder_; }
+  // Message and index writes that failed since the store was made.
+  int FailedWrites() const { return failedWrites_; }
 
  private:
   bool ReadIndex();
@@ -52,4 +54,5 @@ class MessageStore {
   INotifier& notifier_;
   WriteCall write_;
   std::vector<IndexEntry> entries_;
+  int failedWrites_ = 0;
 };

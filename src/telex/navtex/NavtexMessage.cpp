@@ -5,7 +5,7 @@
 #include <utility>
 
 ErrorCount CountErrors(std::string_view text) {
-  return ErrorCount{static_cast<std::size_t>(std::count(text.begin(), text.end(), kLostCharacter)),
+  return ErrorCount{static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsLostCharacter)),
                     text.size()};
 }
 

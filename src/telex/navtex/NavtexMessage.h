@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
-// The character the NAVTEX decoder prints for a character lost in both of
-// its copies.
-inline constexpr char kLostCharacter = '*';
+// What the NAVTEX decoders print for a character not received: "#" for one
+// lost in both its copies (no valid group arrived), "*" for a valid group
+// that stands for no character. Figures-case H also prints "#", but NAVTEX
+// text has no use for it, so every "#" is counted as lost.
+inline constexpr bool IsLostCharacter(char c) { return c == '#' || c == '*'; }
 
 // Below this share of lost characters a message counts as received correctly.
 inline constexpr double kCorrectRatioLimit = 0.04;

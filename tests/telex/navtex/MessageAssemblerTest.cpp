@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HeaderCase{" FA01", "FA01"}, HeaderCase{" ZZ99", "ZZ99"},
                       HeaderCase{" AB00", "AB00"}, HeaderCase{"  OE17  ", "OE17"},
                       HeaderCase{"", "unidentified"}, HeaderCase{" ", "unidentified"},
-                      HeaderCase{"FA01", "unidentified"}, HeaderCase{" F*01", "unidentified"},
+                      HeaderCase{"FA01", "unidentified"}, HeaderCase{" F*01", "unidentified"}, HeaderCase{" FA#1", "unidentified"},
                       HeaderCase{" FA0*", "unidentified"}, HeaderCase{" fa01", "unidentified"},
                       HeaderCase{" FA1", "unidentified"}, HeaderCase{" FA012", "unidentified"},
                       HeaderCase{" 1A01", "unidentified"}, HeaderCase{" F101", "unidentified"},
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ErrorRatios,
                                            RatioCase{100, 100, false}, RatioCase{0, 0, false}));
 
 TEST(ErrorRatios, CountsTheLostMarksInTheText) {
-  const ErrorCount count = CountErrors("ZCZC FA01\r\nG*LE **\r\nNNNN");
+  const ErrorCount count = CountErrors("ZCZC FA01\r\nG#LE *#\r\nNNNN");
   EXPECT_EQ(count.lost, 3u);
   EXPECT_EQ(count.total, 24u);
   EXPECT_DOUBLE_EQ(ErrorRatio(count), 3.0 / 24.0);

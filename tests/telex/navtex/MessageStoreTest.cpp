@@ -228,6 +228,7 @@ TEST_F(Store, AFullDiskIsReportedAndChangesNothingStored) {
     // Remembered for the rest of this run all the same.
     EXPECT_EQ(store.Take(Message("FB02", kBody)).outcome, Outcome::kRepeat);
     EXPECT_EQ(store.Take(Message("FA01", kBody)).outcome, Outcome::kRepeat);
+    EXPECT_EQ(store.FailedWrites(), static_cast<int>(notifier.messages.size()));
   }
   EXPECT_FALSE(notifier.messages.empty());
   EXPECT_EQ(Files(), filesBefore);
