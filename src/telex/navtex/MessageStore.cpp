@@ -1,10 +1,9 @@
 #include "telex/navtex/MessageStore.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -81,6 +80,8 @@ bool MessageStore::ReadIndex() {
 // Message files are taken in by name order, which is time order for each
 // identity, so the latest copy of an identity is the one remembered.
 void MessageStore::TakeInUnlisted() {
+  std::set<std::string> listed;
+  for (const IndexEntry& e : entries_) listed.insert(e.file);
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
@@ -90,7 +91,7 @@ void MessageStore::TakeInUnlisted() {
   for (const std::string& name : names) {
     IndexEntry e;
     std::string text;
-    if (!ParseMessageFileName(name, e.id, e.received) || Listed(entries_, name) ||
+    if (!ParseMessageFileName(name, e.id, e.received) || listed.count(name) != 0 ||
         !ReadFile(PathOf(name), text, kMaxFileRead))
       continue;
     e.errors = CountErrors(text);
@@ -119,7 +120,8 @@ Decision MessageStore::Take(const NavtexMessage& message) {
     kept.copies += 1;
   }
   // The copy it replaces goes only once the index no longer names it.
-  if (WriteIndex() && !replaced.empty()) ::unlink(PathOf(replaced).c_str());
+  std::error_code ec;
+  if (WriteIndex() && !replaced.empty()) fs::remove(PathOf(replaced), ec);
   return decision;
 }
 
