@@ -123,8 +123,9 @@ void AddTelexOptions(CLI::App& telex, DecodeOptions& o) {
 CLI::Validator Letters() {
   return CLI::Validator(
       [](std::string& text) {
-        if (text.empty() || text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                   "abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+        if (text.empty() ||
+            text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                   "abcdefghijklmnopqrstuvwxyz") != std::string::npos)
           return std::string("letters A to Z expected");
         return std::string();
       },
@@ -133,18 +134,17 @@ CLI::Validator Letters() {
 
 void AddNavtexOptions(CLI::App& navtex, DecodeOptions& o) {
   navtex.option_defaults()->group(kNavtexGroup);
-  navtex.add_option("--messages", o.messagesDir,
-                    "split the text into messages, keep each new one in DIR\n"
-                    "(made when missing) with an index that remembers them\n"
-                    "between runs, and print one line per message instead\n"
-                    "of the text")
+  navtex
+      .add_option("--messages", o.messagesDir,
+                  "split the text into messages, keep each new one in DIR\n"
+                  "(made when missing) with an index that remembers them\n"
+                  "between runs, and print one line per message instead\n"
+                  "of the text")
       ->type_name("DIR");
-  navtex.add_option("--stations", o.stations,
-                    "transmitter identities to accept, e.g. GOK (all)")
+  navtex.add_option("--stations", o.stations, "transmitter identities to accept, e.g. GOK (all)")
       ->check(Letters())
       ->type_name("LETTERS");
-  navtex.add_option("--subjects", o.subjects,
-                    "subjects to accept (all); A, B, D and L always are")
+  navtex.add_option("--subjects", o.subjects, "subjects to accept (all); A, B, D and L always are")
       ->check(Letters())
       ->type_name("LETTERS");
 }

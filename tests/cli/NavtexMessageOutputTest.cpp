@@ -27,11 +27,13 @@ TEST_P(MessageLines, GiveIdentitySubjectRatioAndOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MessageLines,
-    testing::Values(LineCase{" GA01", {0, 80}, Outcome::kNew, "GA01\tNavigational warnings\t0.0%\tnew"},
-                    LineCase{" OB12", {3, 40}, Outcome::kAgain, "OB12\tMeteorological warnings\t7.5%\tagain"},
-                    LineCase{" KD99", {1, 1000}, Outcome::kRepeat, "KD99\tSearch and rescue, piracy\t0.1%\trepeat"},
-                    LineCase{" ZQ05", {0, 10}, Outcome::kRejected, "ZQ05\tQ\t0.0%\trejected"},
-                    LineCase{" F*05", {1, 10}, Outcome::kNew, "unidentified\t-\t10.0%\tnew"}));
+    testing::Values(
+        LineCase{" GA01", {0, 80}, Outcome::kNew, "GA01\tNavigational warnings\t0.0%\tnew"},
+        LineCase{" OB12", {3, 40}, Outcome::kAgain, "OB12\tMeteorological warnings\t7.5%\tagain"},
+        LineCase{
+            " KD99", {1, 1000}, Outcome::kRepeat, "KD99\tSearch and rescue, piracy\t0.1%\trepeat"},
+        LineCase{" ZQ05", {0, 10}, Outcome::kRejected, "ZQ05\tQ\t0.0%\trejected"},
+        LineCase{" F*05", {1, 10}, Outcome::kNew, "unidentified\t-\t10.0%\tnew"}));
 
 std::string Contents(std::FILE* file) {
   std::rewind(file);

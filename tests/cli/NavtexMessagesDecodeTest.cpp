@@ -61,8 +61,8 @@ class NavtexMessagesDecode : public testing::Test {
   }
 
   ProgramResult Run() {
-    return Decode({"navtex", "--messages", store, "--stations", "go", "--subjects", "e",
-                   recording});
+    return Decode(
+        {"navtex", "--messages", store, "--stations", "go", "--subjects", "e", recording});
   }
 
   TempFolder folder;
@@ -74,19 +74,18 @@ TEST_F(NavtexMessagesDecode, StoresEachMessageOnceAndASecondRunAddsNothing) {
   const ProgramResult first = Run();
   ASSERT_TRUE(first.exited);
   EXPECT_EQ(first.exitCode, 0) << first.err;
-  EXPECT_EQ(Lines(first.out),
-            (std::vector<std::string>{
-                "GA01\tNavigational warnings\t0.0%\tnew",
-                "GE02\tMeteorological forecasts\t0.0%\tnew",
-                "OB03\tMeteorological warnings\t6.1%\tnew",
-                "KC04\tIce reports\t0.0%\trejected",
-                "OE05\tMeteorological forecasts\t0.0%\tnew",
-                "GA01\tNavigational warnings\t0.0%\trepeat",
-                "OB03\tMeteorological warnings\t0.0%\tagain",
-                "GE02\tMeteorological forecasts\t0.0%\trepeat",
-                "OB03\tMeteorological warnings\t6.1%\trepeat",
-                "KA06\tNavigational warnings\t0.0%\trejected",
-            }));
+  EXPECT_EQ(Lines(first.out), (std::vector<std::string>{
+                                  "GA01\tNavigational warnings\t0.0%\tnew",
+                                  "GE02\tMeteorological forecasts\t0.0%\tnew",
+                                  "OB03\tMeteorological warnings\t6.1%\tnew",
+                                  "KC04\tIce reports\t0.0%\trejected",
+                                  "OE05\tMeteorological forecasts\t0.0%\tnew",
+                                  "GA01\tNavigational warnings\t0.0%\trepeat",
+                                  "OB03\tMeteorological warnings\t0.0%\tagain",
+                                  "GE02\tMeteorological forecasts\t0.0%\trepeat",
+                                  "OB03\tMeteorological warnings\t6.1%\trepeat",
+                                  "KA06\tNavigational warnings\t0.0%\trejected",
+                              }));
   const std::vector<std::string> files = FilesIn(store);
   ASSERT_EQ(files.size(), 5u);
   EXPECT_EQ(files[0].substr(0, 5), "GA01_");
@@ -120,8 +119,7 @@ TEST_F(NavtexMessagesDecode, ADamagedIndexIsReportedAndRebuilt) {
 
 TEST_F(NavtexMessagesDecode, AFolderThatCannotBeMadeIsAUsageFailure) {
   folder.Write("taken", "a file");
-  const ProgramResult r =
-      Decode({"navtex", "--messages", folder / "taken", recording});
+  const ProgramResult r = Decode({"navtex", "--messages", folder / "taken", recording});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("Cannot use the NAVTEX message folder"), std::string::npos) << r.err;
   EXPECT_TRUE(r.out.empty());

@@ -8,9 +8,15 @@ constexpr std::string_view kStop = "NNNN";
 // " FA01" with room for a few stray spaces; a longer line is no header.
 constexpr std::size_t kMaxHeaderLine = 12;
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLineEnd(unsigned char c) { return c == '\r' || c == '\n'; }
+bool IsUpper(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsLineEnd(unsigned char c) {
+  return c == '\r' || c == '\n';
+}
 }  // namespace
 
 NavtexIdentity ParseHeader(const std::string& line) {

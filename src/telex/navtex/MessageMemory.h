@@ -21,8 +21,8 @@ enum class Outcome {
 
 struct Decision {
   Outcome outcome = Outcome::kNew;
-  int entry = -1;          // the entry that remembers the identity (kRepeat, kAgain)
-  bool keepCopy = false;   // this copy replaces the stored one (kAgain)
+  int entry = -1;         // the entry that remembers the identity (kRepeat, kAgain)
+  bool keepCopy = false;  // this copy replaces the stored one (kAgain)
 };
 
 // The entry that still remembers `id` at `now` (the latest of its entries),

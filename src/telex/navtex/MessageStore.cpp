@@ -134,8 +134,9 @@ bool MessageStore::WriteMessage(const NavtexMessage& message, IndexEntry& entry)
   return Write(entry.file, message.text);
 }
 
-
-bool MessageStore::WriteIndex() { return Write(kIndexFileName, FormatIndex(entries_)); }
+bool MessageStore::WriteIndex() {
+  return Write(kIndexFileName, FormatIndex(entries_));
+}
 
 bool MessageStore::Write(const std::string& name, const std::string& bytes) {
   const std::string path = PathOf(name);

@@ -5,8 +5,9 @@
 #include <utility>
 
 ErrorCount CountErrors(std::string_view text) {
-  return ErrorCount{static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsLostCharacter)),
-                    text.size()};
+  return ErrorCount{
+      static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsLostCharacter)),
+      text.size()};
 }
 
 double ErrorRatio(const ErrorCount& count) {
@@ -14,7 +15,9 @@ double ErrorRatio(const ErrorCount& count) {
   return static_cast<double>(count.lost) / static_cast<double>(count.total);
 }
 
-bool ReceivedCorrectly(const ErrorCount& count) { return ErrorRatio(count) < kCorrectRatioLimit; }
+bool ReceivedCorrectly(const ErrorCount& count) {
+  return ErrorRatio(count) < kCorrectRatioLimit;
+}
 
 std::string IdentityText(const NavtexIdentity& id) {
   if (!id.identified) return "unidentified";

@@ -12,7 +12,9 @@
 // lost in both its copies (no valid group arrived), "*" for a valid group
 // that stands for no character. Figures-case H also prints "#", but NAVTEX
 // text has no use for it, so every "#" is counted as lost.
-inline constexpr bool IsLostCharacter(char c) { return c == '#' || c == '*'; }
+inline constexpr bool IsLostCharacter(char c) {
+  return c == '#' || c == '*';
+}
 
 // Below this share of lost characters a message counts as received correctly.
 inline constexpr double kCorrectRatioLimit = 0.04;
@@ -30,11 +32,11 @@ struct NavtexIdentity {
 };
 
 enum class MessageEnd {
-  kEndMark,        // "NNNN"
-  kNextHeader,     // the next "ZCZC" arrived first
-  kPause,          // the caller signalled a silence or phasing pause
-  kReceptionEnd,   // the reception stopped
-  kTooLong,        // cut at the assembler's length limit
+  kEndMark,       // "NNNN"
+  kNextHeader,    // the next "ZCZC" arrived first
+  kPause,         // the caller signalled a silence or phasing pause
+  kReceptionEnd,  // the reception stopped
+  kTooLong,       // cut at the assembler's length limit
 };
 
 struct NavtexMessage {

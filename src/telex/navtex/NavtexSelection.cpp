@@ -13,7 +13,9 @@ std::string LettersOf(std::string_view text, std::string_view always) {
   return letters;
 }
 
-bool Contains(const std::string& letters, char c) { return letters.find(c) != std::string::npos; }
+bool Contains(const std::string& letters, char c) {
+  return letters.find(c) != std::string::npos;
+}
 }  // namespace
 
 void NavtexSelection::SetStations(std::string_view letters) {

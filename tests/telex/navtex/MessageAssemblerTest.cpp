@@ -24,11 +24,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HeaderCase{" FA01", "FA01"}, HeaderCase{" ZZ99", "ZZ99"},
                       HeaderCase{" AB00", "AB00"}, HeaderCase{"  OE17  ", "OE17"},
                       HeaderCase{"", "unidentified"}, HeaderCase{" ", "unidentified"},
-                      HeaderCase{"FA01", "unidentified"}, HeaderCase{" F*01", "unidentified"}, HeaderCase{" FA#1", "unidentified"},
-                      HeaderCase{" FA0*", "unidentified"}, HeaderCase{" fa01", "unidentified"},
-                      HeaderCase{" FA1", "unidentified"}, HeaderCase{" FA012", "unidentified"},
-                      HeaderCase{" 1A01", "unidentified"}, HeaderCase{" F101", "unidentified"},
-                      HeaderCase{" FAO1", "unidentified"}, HeaderCase{" FA 01", "unidentified"}));
+                      HeaderCase{"FA01", "unidentified"}, HeaderCase{" F*01", "unidentified"},
+                      HeaderCase{" FA#1", "unidentified"}, HeaderCase{" FA0*", "unidentified"},
+                      HeaderCase{" fa01", "unidentified"}, HeaderCase{" FA1", "unidentified"},
+                      HeaderCase{" FA012", "unidentified"}, HeaderCase{" 1A01", "unidentified"},
+                      HeaderCase{" F101", "unidentified"}, HeaderCase{" FAO1", "unidentified"},
+                      HeaderCase{" FA 01", "unidentified"}));
 
 TEST(HeaderParsing, SplitsTheFields) {
   const NavtexIdentity id = ParseHeader(" KL42");
@@ -42,8 +43,8 @@ TEST(HeaderParsing, SplitsTheFields) {
 struct StreamCase {
   const char* name;
   std::string stream;
-  bool pauseAfter;     // the caller signals a pause after the stream
-  bool endAfter;       // then the reception ends
+  bool pauseAfter;  // the caller signals a pause after the stream
+  bool endAfter;    // then the reception ends
   struct Expected {
     const char* identity;
     std::string text;
@@ -77,32 +78,67 @@ const std::string kOb12 = "ZCZC OB12\r\nFOG\r\nNNNN";
 INSTANTIATE_TEST_SUITE_P(
     Streams, MessageCutting,
     ::testing::Values(
-        StreamCase{"Clean", "]]]]" + kFa01 + "\r\n[[[", false, false,
+        StreamCase{"Clean",
+                   "]]]]" + kFa01 + "\r\n[[[",
+                   false,
+                   false,
                    {{"FA01", kFa01, MessageEnd::kEndMark}}},
-        StreamCase{"TwoInARow", kFa01 + "\r\n\r\n" + kOb12 + "\r\n", false, false,
+        StreamCase{"TwoInARow",
+                   kFa01 + "\r\n\r\n" + kOb12 + "\r\n",
+                   false,
+                   false,
                    {{"FA01", kFa01, MessageEnd::kEndMark}, {"OB12", kOb12, MessageEnd::kEndMark}}},
-        StreamCase{"EndLostThenNextHeader", "ZCZC FA01\r\nGALE W**N ZCZC OB12\r\nFOG\r\nNNNN",
-                   false, false,
+        StreamCase{"EndLostThenNextHeader",
+                   "ZCZC FA01\r\nGALE W**N ZCZC OB12\r\nFOG\r\nNNNN",
+                   false,
+                   false,
                    {{"FA01", "ZCZC FA01\r\nGALE W**N ", MessageEnd::kNextHeader},
                     {"OB12", kOb12, MessageEnd::kEndMark}}},
-        StreamCase{"EndLostThenPause", "ZCZC FA01\r\nGALE W*RNING\r\nNN*N", true, false,
+        StreamCase{"EndLostThenPause",
+                   "ZCZC FA01\r\nGALE W*RNING\r\nNN*N",
+                   true,
+                   false,
                    {{"FA01", "ZCZC FA01\r\nGALE W*RNING\r\nNN*N", MessageEnd::kPause}}},
-        StreamCase{"ReceptionEndsMidMessage", "ZCZC FA01\r\nGALE", false, true,
+        StreamCase{"ReceptionEndsMidMessage",
+                   "ZCZC FA01\r\nGALE",
+                   false,
+                   true,
                    {{"FA01", "ZCZC FA01\r\nGALE", MessageEnd::kReceptionEnd}}},
-        StreamCase{"HeaderWithNothingAfter", "ZCZC", false, true,
+        StreamCase{"HeaderWithNothingAfter",
+                   "ZCZC",
+                   false,
+                   true,
                    {{"unidentified", "ZCZC", MessageEnd::kReceptionEnd}}},
-        StreamCase{"HeaderCutByPause", "ZCZC FA", true, false,
+        StreamCase{"HeaderCutByPause",
+                   "ZCZC FA",
+                   true,
+                   false,
                    {{"unidentified", "ZCZC FA", MessageEnd::kPause}}},
-        StreamCase{"DamagedHeader", "ZCZC F*01\r\nTEXT\r\nNNNN", false, false,
+        StreamCase{"DamagedHeader",
+                   "ZCZC F*01\r\nTEXT\r\nNNNN",
+                   false,
+                   false,
                    {{"unidentified", "ZCZC F*01\r\nTEXT\r\nNNNN", MessageEnd::kEndMark}}},
-        StreamCase{"HeaderLineRunsOn", "ZCZC FA01 AND MORE TEXT\r\nNNNN", false, false,
+        StreamCase{"HeaderLineRunsOn",
+                   "ZCZC FA01 AND MORE TEXT\r\nNNNN",
+                   false,
+                   false,
                    {{"unidentified", "ZCZC FA01 AND MORE TEXT\r\nNNNN", MessageEnd::kEndMark}}},
-        StreamCase{"LostCharactersKept", "ZCZC FA01\r\n*A*E\r\nNNNN", false, false,
+        StreamCase{"LostCharactersKept",
+                   "ZCZC FA01\r\n*A*E\r\nNNNN",
+                   false,
+                   false,
                    {{"FA01", "ZCZC FA01\r\n*A*E\r\nNNNN", MessageEnd::kEndMark}}},
         StreamCase{"NoiseOnly", "*#*Q]]]][[[NNNN ZCZ*C ZCXC", true, true, {}},
-        StreamCase{"EndMarkOutsideAMessage", "NNNN" + kOb12, false, false,
+        StreamCase{"EndMarkOutsideAMessage",
+                   "NNNN" + kOb12,
+                   false,
+                   false,
                    {{"OB12", kOb12, MessageEnd::kEndMark}}},
-        StreamCase{"PauseBetweenMessagesEndsNothing", kFa01, true, true,
+        StreamCase{"PauseBetweenMessagesEndsNothing",
+                   kFa01,
+                   true,
+                   true,
                    {{"FA01", kFa01, MessageEnd::kEndMark}}}),
     [](const auto& c) { return std::string(c.param.name); });
 

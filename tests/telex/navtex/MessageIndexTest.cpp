@@ -19,7 +19,9 @@ TEST(UtcTimes, WriteAndReadBack) {
 
 class BadUtcTexts : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(BadUtcTexts, AreRefused) { EXPECT_FALSE(ParseUtcText(GetParam()).has_value()); }
+TEST_P(BadUtcTexts, AreRefused) {
+  EXPECT_FALSE(ParseUtcText(GetParam()).has_value());
+}
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadUtcTexts,
                          ::testing::Values("", "20261215T120000", "20261215 120000Z",
@@ -37,9 +39,9 @@ struct NameCase {
 class MessageFileNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(MessageFileNames, NameIdentityAndTimeBothWays) {
-  const NavtexIdentity id =
-      std::string(GetParam().identity) == "unidentified" ? NavtexIdentity{}
-                                                         : ParseHeader(std::string(" ") + GetParam().identity);
+  const NavtexIdentity id = std::string(GetParam().identity) == "unidentified"
+                                ? NavtexIdentity{}
+                                : ParseHeader(std::string(" ") + GetParam().identity);
   EXPECT_EQ(MessageFileName(id, kNoon, GetParam().variant), GetParam().name);
   NavtexIdentity back;
   std::time_t received = 0;
@@ -48,13 +50,12 @@ TEST_P(MessageFileNames, NameIdentityAndTimeBothWays) {
   EXPECT_EQ(received, kNoon);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, MessageFileNames,
-                         ::testing::Values(NameCase{"FA01", 1, "FA01_20261215T120000Z.txt"},
-                                           NameCase{"ZZ00", 2, "ZZ00_20261215T120000Z-2.txt"},
-                                           NameCase{"unidentified", 1,
-                                                    "unidentified_20261215T120000Z.txt"},
-                                           NameCase{"unidentified", 3,
-                                                    "unidentified_20261215T120000Z-3.txt"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, MessageFileNames,
+    ::testing::Values(NameCase{"FA01", 1, "FA01_20261215T120000Z.txt"},
+                      NameCase{"ZZ00", 2, "ZZ00_20261215T120000Z-2.txt"},
+                      NameCase{"unidentified", 1, "unidentified_20261215T120000Z.txt"},
+                      NameCase{"unidentified", 3, "unidentified_20261215T120000Z-3.txt"}));
 
 class OtherFileNames : public ::testing::TestWithParam<const char*> {};
 
@@ -64,12 +65,12 @@ TEST_P(OtherFileNames, AreNoMessageFiles) {
   EXPECT_FALSE(ParseMessageFileName(GetParam(), id, received));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, OtherFileNames,
-                         ::testing::Values("index.txt", ".txt", "FA01_20261215T120000Z",
-                                           "FA01_20261215T120000Z.dib", "FA1_20261215T120000Z.txt",
-                                           "FA01-20261215T120000Z.txt", "FA01_20261215T120000Z-1.txt",
-                                           "FA01_20261215T120000Z-.txt", "unknown_20261215T120000Z.txt",
-                                           ".index.txt.123.0.part"));
+INSTANTIATE_TEST_SUITE_P(
+    Names, OtherFileNames,
+    ::testing::Values("index.txt", ".txt", "FA01_20261215T120000Z", "FA01_20261215T120000Z.dib",
+                      "FA1_20261215T120000Z.txt", "FA01-20261215T120000Z.txt",
+                      "FA01_20261215T120000Z-1.txt", "FA01_20261215T120000Z-.txt",
+                      "unknown_20261215T120000Z.txt", ".index.txt.123.0.part"));
 
 std::vector<IndexEntry> SomeEntries() {
   const NavtexIdentity fa01 = ParseHeader(" FA01");
@@ -120,19 +121,40 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, DamagedIndex,
     ::testing::Values(
         DamageCase{"Empty", "", "the index ends part way through a line"},
-        DamageCase{"Cut", kGood.substr(0, kGood.size() - 5), "the index ends part way through a line"},
-        DamageCase{"Garbage", "\x01\x02\xff\n", "the index does not start with \"Stormglass NAVTEX index 1\""},
+        DamageCase{"Cut", kGood.substr(0, kGood.size() - 5),
+                   "the index ends part way through a line"},
+        DamageCase{"Garbage", "\x01\x02\xff\n",
+                   "the index does not start with \"Stormglass NAVTEX index 1\""},
         DamageCase{"BlankLine", kHead + "\n", "line 2 of the index is damaged"},
-        DamageCase{"FewFields", kHead + "FA01\t20261215T120000Z\t0\t120\t1\n", "line 2 of the index is damaged"},
-        DamageCase{"BadIdentity", kHead + "F*01\t20261215T120000Z\t0\t120\t1\tFA01_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
-        DamageCase{"BadTime", kHead + "FA01\t20261215T250000Z\t0\t120\t1\tFA01_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
-        DamageCase{"MoreLostThanAll", kHead + "FA01\t20261215T120000Z\t121\t120\t1\tFA01_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
-        DamageCase{"LeadingZero", kHead + "FA01\t20261215T120000Z\t00\t120\t1\tFA01_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
-        DamageCase{"TrailingSpace", kHead + "FA01\t20261215T120000Z\t0\t120\t1\tFA01_20261215T120000Z.txt \n", "line 2 of the index is damaged"},
-        DamageCase{"NoCopies", kHead + "FA01\t20261215T120000Z\t0\t120\t0\tFA01_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
-        DamageCase{"NegativeCount", kHead + "FA01\t20261215T120000Z\t-1\t120\t1\tFA01_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
-        DamageCase{"FileOfAnotherIdentity", kHead + "FA01\t20261215T120000Z\t0\t120\t1\tFA02_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
-        DamageCase{"FileOutsideTheFolder", kHead + "FA01\t20261215T120000Z\t0\t120\t1\t../FA01_20261215T120000Z.txt\n", "line 2 of the index is damaged"},
+        DamageCase{"FewFields", kHead + "FA01\t20261215T120000Z\t0\t120\t1\n",
+                   "line 2 of the index is damaged"},
+        DamageCase{"BadIdentity",
+                   kHead + "F*01\t20261215T120000Z\t0\t120\t1\tFA01_20261215T120000Z.txt\n",
+                   "line 2 of the index is damaged"},
+        DamageCase{"BadTime",
+                   kHead + "FA01\t20261215T250000Z\t0\t120\t1\tFA01_20261215T120000Z.txt\n",
+                   "line 2 of the index is damaged"},
+        DamageCase{"MoreLostThanAll",
+                   kHead + "FA01\t20261215T120000Z\t121\t120\t1\tFA01_20261215T120000Z.txt\n",
+                   "line 2 of the index is damaged"},
+        DamageCase{"LeadingZero",
+                   kHead + "FA01\t20261215T120000Z\t00\t120\t1\tFA01_20261215T120000Z.txt\n",
+                   "line 2 of the index is damaged"},
+        DamageCase{"TrailingSpace",
+                   kHead + "FA01\t20261215T120000Z\t0\t120\t1\tFA01_20261215T120000Z.txt \n",
+                   "line 2 of the index is damaged"},
+        DamageCase{"NoCopies",
+                   kHead + "FA01\t20261215T120000Z\t0\t120\t0\tFA01_20261215T120000Z.txt\n",
+                   "line 2 of the index is damaged"},
+        DamageCase{"NegativeCount",
+                   kHead + "FA01\t20261215T120000Z\t-1\t120\t1\tFA01_20261215T120000Z.txt\n",
+                   "line 2 of the index is damaged"},
+        DamageCase{"FileOfAnotherIdentity",
+                   kHead + "FA01\t20261215T120000Z\t0\t120\t1\tFA02_20261215T120000Z.txt\n",
+                   "line 2 of the index is damaged"},
+        DamageCase{"FileOutsideTheFolder",
+                   kHead + "FA01\t20261215T120000Z\t0\t120\t1\t../FA01_20261215T120000Z.txt\n",
+                   "line 2 of the index is damaged"},
         DamageCase{"SecondLineDamaged", kGood + "FA01\tx\n", "line 5 of the index is damaged"}),
     [](const auto& c) { return std::string(c.param.name); });
 

@@ -37,7 +37,9 @@ ssize_t FailingWrite(int fd, const void* bytes, std::size_t count) {
 
 class Store : public ::testing::Test {
  protected:
-  MessageStore Make(WriteCall write = nullptr) { return MessageStore(folder.path(), clock, notifier, write); }
+  MessageStore Make(WriteCall write = nullptr) {
+    return MessageStore(folder.path(), clock, notifier, write);
+  }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(folder.path()))
@@ -95,9 +97,9 @@ TEST_F(Store, NamesEachFileByIdentityAndTime) {
   store.Take(Message("FA01", kBody));
   store.Take(Message("FA00", kBody));
   store.Take(Message("FA00", kBody));  // the same second
-  EXPECT_EQ(Files(), (std::vector<std::string>{"FA00_20261215T120000Z-2.txt",
-                                               "FA00_20261215T120000Z.txt",
-                                               "FA01_20261215T120000Z.txt", "index.txt"}));
+  EXPECT_EQ(Files(),
+            (std::vector<std::string>{"FA00_20261215T120000Z-2.txt", "FA00_20261215T120000Z.txt",
+                                      "FA01_20261215T120000Z.txt", "index.txt"}));
 }
 
 TEST_F(Store, ReopenedGivesTheSameSuppression) {

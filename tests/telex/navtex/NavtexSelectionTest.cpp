@@ -26,20 +26,19 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, Selection,
     ::testing::Values(
         SelectionCase{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", " FE01", true},
-        SelectionCase{"GO", "E", " FE01", false},   // a station not chosen
+        SelectionCase{"GO", "E", " FE01", false},  // a station not chosen
         SelectionCase{"GO", "E", " GE01", true},
-        SelectionCase{"go", "e", " OE01", true},    // either case in the settings
-        SelectionCase{"GO", "E", " GC01", false},   // a subject not chosen
-        SelectionCase{"GO", "", " GA01", true},     // navigational warnings
-        SelectionCase{"GO", "", " GB01", true},     // meteorological warnings
-        SelectionCase{"GO", "", " GD01", true},     // search and rescue, piracy
-        SelectionCase{"GO", "", " GL01", true},     // further navigational warnings
+        SelectionCase{"go", "e", " OE01", true},   // either case in the settings
+        SelectionCase{"GO", "E", " GC01", false},  // a subject not chosen
+        SelectionCase{"GO", "", " GA01", true},    // navigational warnings
+        SelectionCase{"GO", "", " GB01", true},    // meteorological warnings
+        SelectionCase{"GO", "", " GD01", true},    // search and rescue, piracy
+        SelectionCase{"GO", "", " GL01", true},    // further navigational warnings
         SelectionCase{"GO", "C", " GE01", false},
-        SelectionCase{"GO", "", " FA01", false},    // mandatory subject, station not chosen
-        SelectionCase{"GO", "", " FE00", true},     // serial 00 is always printed
-        SelectionCase{"", "", " ZZ00", true},
-        SelectionCase{"", "", " GA01", false},
-        SelectionCase{"", "", "", true},            // an unreadable header cannot be refused
+        SelectionCase{"GO", "", " FA01", false},  // mandatory subject, station not chosen
+        SelectionCase{"GO", "", " FE00", true},   // serial 00 is always printed
+        SelectionCase{"", "", " ZZ00", true}, SelectionCase{"", "", " GA01", false},
+        SelectionCase{"", "", "", true},  // an unreadable header cannot be refused
         SelectionCase{"G", "E", " F*01", true}));
 
 TEST(Selection, DefaultsToEverything) {
