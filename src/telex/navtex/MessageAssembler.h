@@ -23,8 +23,9 @@ NavtexIdentity ParseHeader(const std::string& line);
 
 class MessageAssembler {
  public:
-  // Longer than any broadcast message (a NAVTEX slot of ten minutes holds
-  // about 6,000 characters); a message cut here is handed on as it stands.
+  // Far longer than any broadcast message (a station's ten-minute slot
+  // carries about 4,300 characters: 100 baud, 7 bits a character, each sent
+  // twice); a message cut here is handed on as it stands.
   static constexpr std::size_t kMaxMessage = 64 * 1024;
 
   explicit MessageAssembler(IMessageSink& sink) : sink_(sink) {}
