@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "cli/HeadlessUi.h"
+#include "cli/NavtexMessageOutput.h"
 #include "cli/OutputFolder.h"
 #include "cli/PngFile.h"
 #include "common/Clock.h"
@@ -132,14 +134,27 @@ int RunDecode(const DecodeOptions& o) {
       ++failedCopies;
     }
   };
-  HeadlessUi ui(text ? stdout : nullptr, o.input == "-", saved);
+  const bool messages = !o.messagesDir.empty();
+  HeadlessUi ui(text && !messages ? stdout : nullptr, o.input == "-", saved);
+  NavtexSelection selection;
+  if (!o.stations.empty()) selection.SetStations(o.stations);
+  if (!o.subjects.empty()) selection.SetSubjects(o.subjects);
+  std::optional<NavtexMessageOutput> store;
+  if (messages) {
+    store.emplace(o.messagesDir, selection, clock, notifier, stdout);
+    if (!store->Open()) return 2;
+    ui.Tap(&*store, &*store);
+  }
   CReception reception(settings, notifier, clock, ui);
   reception.DefDir = FolderPrefix(o.outDir);
   reception.saveReceivedText = !text || !o.outDir.empty();
   reception.sc.Configure(InputConfig(o.input));
   const int status = Run(reception, o);
+  if (store) store->EndOfReception();
   std::fflush(stdout);
-  // A picture or text that could not be saved is as lost as unread input.
-  const bool everythingSaved = ui.FailedSaves() == 0 && failedCopies == 0;
+  // A picture, text or message that could not be saved is as lost as
+  // unread input.
+  const bool everythingSaved =
+      ui.FailedSaves() == 0 && failedCopies == 0 && (!store || store->FailedWrites() == 0);
   return status == 0 && !everythingSaved ? 1 : status;
 }

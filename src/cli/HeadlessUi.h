@@ -35,18 +35,28 @@ class HeadlessUi : public IReceptionUi, private ITelexCharSink, private ITelexSt
     failedSaves_++;
   }
   int FailedSaves() const { return failedSaves_; }
+  // Each character and NAVTEX status also goes to these (nullptr: nowhere).
+  void Tap(ITelexCharSink* chars, ITelexStatusSink* status) {
+    charTap_ = chars;
+    statusTap_ = status;
+  }
 
  private:
   void PutChar(unsigned char c) override {
+    if (charTap_ != nullptr) charTap_->PutChar(c);
     if (text_ == nullptr) return;
     std::fputc(c, text_);
     if (flushEach_) std::fflush(text_);
   }
-  void SetStatus(int, const std::string&) override {}
+  void SetStatus(int field, const std::string& text) override {
+    if (statusTap_ != nullptr) statusTap_->SetStatus(field, text);
+  }
 
   std::FILE* text_;
   bool flushEach_;
   std::function<void(const std::string&)> saved_;
   NullDrawSurface scope_, frequency_;
   int failedSaves_ = 0;
+  ITelexCharSink* charTap_ = nullptr;
+  ITelexStatusSink* statusTap_ = nullptr;
 };

@@ -23,6 +23,7 @@ constexpr long kHighestSkew = kLowestSkew + 255 * 20;
 const char* const kCommonGroup = "Common options";
 const char* const kFaxGroup = "Fax options (defaults are the receiver's settings defaults)";
 const char* const kTelexGroup = "Telex options";
+const char* const kNavtexGroup = "NAVTEX message options";
 
 struct ModeWord {
   const char* word;
@@ -39,7 +40,9 @@ const char* const kDescription =
 
 const char* const kClosing =
     "Each saved picture's path is printed on standard output; telex and NAVTEX\n"
-    "print the decoded characters. Exit status: 0 the input was read to its end and\n"
+    "print the decoded characters (NAVTEX with --messages: one line per message,\n"
+    "identity, subject, error ratio and new, again, repeat or rejected, separated\n"
+    "by tabs). Exit status: 0 the input was read to its end and\n"
     "everything received was saved; 1 the input could not be read to its end, or\n"
     "something received could not be saved; 2 usage error or unusable output\n"
     "folder.";
@@ -116,6 +119,36 @@ void AddTelexOptions(CLI::App& telex, DecodeOptions& o) {
   telex.add_flag("--unshift-on-space", o.unshiftOnSpace, "return to letters case at each space");
 }
 
+// Letters A to Z, any case; an empty text would select nothing.
+CLI::Validator Letters() {
+  return CLI::Validator(
+      [](std::string& text) {
+        if (text.empty() ||
+            text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                   "abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+          return std::string("letters A to Z expected");
+        return std::string();
+      },
+      "");
+}
+
+void AddNavtexOptions(CLI::App& navtex, DecodeOptions& o) {
+  navtex.option_defaults()->group(kNavtexGroup);
+  navtex
+      .add_option("--messages", o.messagesDir,
+                  "split the text into messages, keep each new one in DIR\n"
+                  "(made when missing) with an index that remembers them\n"
+                  "between runs, and print one line per message instead\n"
+                  "of the text")
+      ->type_name("DIR");
+  navtex.add_option("--stations", o.stations, "transmitter identities to accept, e.g. GOK (all)")
+      ->check(Letters())
+      ->type_name("LETTERS");
+  navtex.add_option("--subjects", o.subjects, "subjects to accept (all); A, B, D and L always are")
+      ->check(Letters())
+      ->type_name("LETTERS");
+}
+
 // The whole command line, bound to `o`: a mode word, then that mode's
 // options and input.
 void Describe(CLI::App& app, DecodeOptions& o) {
@@ -134,6 +167,7 @@ void Describe(CLI::App& app, DecodeOptions& o) {
     AddCommon(mode, o);
     if (m.mode == DecodeMode::Fax) AddFaxOptions(mode, o);
     if (m.mode == DecodeMode::Telex) AddTelexOptions(mode, o);
+    if (m.mode == DecodeMode::Navtex) AddNavtexOptions(mode, o);
   }
 }
 
@@ -166,6 +200,10 @@ std::optional<DecodeOptions> ParseOptions(const std::vector<std::string>& args,
     return std::nullopt;
   }
   o.mode = *mode;
+  if (o.messagesDir.empty() && !(o.stations.empty() && o.subjects.empty())) {
+    error = "--stations and --subjects need --messages";
+    return std::nullopt;
+  }
   return o;
 }
 

@@ -28,6 +28,10 @@ struct DecodeOptions {
   // Telex and NAVTEX.
   bool noInvert = false;
   bool unshiftOnSpace = false;
+  // NAVTEX messages: the store's folder (none: the characters are printed),
+  // and the transmitter identities and subjects accepted (empty: all).
+  std::string messagesDir;
+  std::string stations, subjects;
 };
 
 // Parses argv[1...] (the mode word first). On a usage error returns nothing

@@ -118,6 +118,10 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndSayWhy) {
       {{"fax", "--unshift-on-space"},
        "The following argument was not expected: --unshift-on-space"},
       {{"fax", "--png=yes"}, "png was given a disallowed flag override"},
+      {{"navtex", "--stations", "G"}, "--stations and --subjects need --messages"},
+      {{"navtex", "--messages", "d", "--stations", "G1"}, "--stations: letters A to Z expected"},
+      {{"navtex", "--messages", "d", "--subjects", ""}, "--subjects: letters A to Z expected"},
+      {{"telex", "--messages", "d"}, "The following argument was not expected: --messages"},
   };
   for (const UsageCase& c : cases) {
     const ProgramResult r = Decode(c.args);
@@ -168,6 +172,10 @@ TEST(CommandLine, OptionsGiveTheirValues) {
        }},
       {{"navtex", "-"},
        [](const DecodeOptions& o) { return o.mode == DecodeMode::Navtex && o.input == "-"; }},
+      {{"navtex", "--messages", "dir", "--stations", "go", "--subjects", "E"},
+       [](const DecodeOptions& o) {
+         return o.messagesDir == "dir" && o.stations == "go" && o.subjects == "E";
+       }},
       {{"fax", "--", "-odd.wav"}, [](const DecodeOptions& o) { return o.input == "-odd.wav"; }},
       {{"fax", "navtex"},
        [](const DecodeOptions& o) { return o.mode == DecodeMode::Fax && o.input == "navtex"; }},
