@@ -5,6 +5,16 @@
 #include "common/SettingsKeys.h"
 #include "radio/FrequencyText.h"
 
+namespace {
+
+// An offset text in whole hertz, truncated as atoi would; far beyond any
+// receiver's range it is held there rather than overflowing an int.
+int OffsetHertz(const std::string& text) {
+  return static_cast<int>(std::clamp(LeadingNumber(text), -1.0e9, 1.0e9));
+}
+
+}  // namespace
+
 RadioControl::RadioControl(ISettings& settings, CRadio& radio, RadioWorker& worker)
     : settings_(settings), radio_(radio), worker_(worker) {}
 
@@ -14,7 +24,7 @@ bool RadioControl::StartUp(bool present, const std::string& ridID) {
   // A Lowe set that cannot be opened now says so like the others.
   if (worker_.Call([](CRadio& r) { return r.OpenRadio(); }).get() != 0) return false;
   RadioOn = true;
-  const int offset = static_cast<int>(LeadingNumber(settings_.Read(keys::RadioBFO)));
+  const int offset = OffsetHertz(settings_.Read(keys::RadioBFO));
   // Rounded, so that a stored "8456.1" is tuned to 8456100 Hz as shown.
   const long long hertz = KilohertzToHertz(settings_.Read(keys::RadioFrequency));
   worker_.Post([offset, hertz](CRadio& r) {
@@ -54,8 +64,7 @@ std::string RadioControl::PickFrequency(const std::string& kilohertz) {
 void RadioControl::ChangeOffset(const std::string& hertz) {
   const std::string stored = settings_.Read(keys::RadioFrequency);
   settings_.Write(keys::RadioBFO, hertz);
-  const double offset = std::clamp(LeadingNumber(hertz), -1.0e9, 1.0e9);
-  worker_.Post([bfo = static_cast<int>(offset)](CRadio& r) { r.SetBFO(bfo); });
+  worker_.Post([bfo = OffsetHertz(hertz)](CRadio& r) { r.SetBFO(bfo); });
   if (RadioOn) Tune(KilohertzToHertz(stored));
 }
 
