@@ -38,6 +38,7 @@ void corvoFrame::OnConfigure(wxCommandEvent&) {
   dialog.m_low = ActiveBypass;
   dialog.m_stoptone = decoder.stoptone;
   dialog.m_auto_start = autoflg;
+  dialog.m_enhanced = reception->Enhanced();
   if (dialog.ShowModal() != wxID_OK) return;
 
   decoder.ioc = FromWx(dialog.m_ioc->GetStringSelection());
@@ -49,6 +50,7 @@ void corvoFrame::OnConfigure(wxCommandEvent&) {
   decoder.stoptone = dialog.m_stoptone;
   ActiveBypass = dialog.m_low;
   autoflg = dialog.m_auto_start;
+  reception->SetEnhanced(dialog.m_enhanced);
 
   settings.Write(keys::SSkew, reception->demod.skew);
   settings.Write(keys::Lowpass, dialog.m_lowpass);

@@ -7,16 +7,18 @@
 #include "app/FrameReceptionUi.h"
 #include "app/WxText.h"
 #include "app/corvoFrame.h"
+#include "app/navtex/FrameNavtex.h"
 #include "app/dialogs/CSystat.h"
 #include "reception/CReception.h"
 #include "reception/Skew.h"
 #include "reception/StatusText.h"
 
 // Runs a reception command; what it drew on the monitors goes to the screen
-// as it returns.
+// as it returns, and a NAVTEX reception it ended files its last message.
 void corvoFrame::Forward(void (CReception::*command)()) {
   (reception.get()->*command)();
   receptionUi->FinishDrawing();
+  navtex->Follow();
 }
 
 void corvoFrame::OnFaxReceivefax(wxCommandEvent&) {
@@ -60,6 +62,7 @@ void corvoFrame::OnFaxReceivestatus(wxCommandEvent&) {
   dialog.m_timer = ToWx(texts.timer);
   dialog.m_next_fax = ToWx(texts.nextFax);
   dialog.m_bufsize = ToWx(texts.bufferSize);
+  dialog.m_demodulator = ToWx(texts.demodulator);
   dialog.ShowModal();
 }
 

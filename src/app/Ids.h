@@ -143,6 +143,9 @@ enum CorvoId {
   ID_HAMLIBMODEL,
   ID_HAMLIBDEVICE,
   ID_HAMLIBSPEED,
+  // The demodulator choice: in the reception properties, in the status.
+  ID_DEMODULATOR,
+  ID_DEMODSTATUS,
 };
 
 // "About" shares the toolkit's About identifier.
@@ -154,6 +157,9 @@ inline constexpr int ID_TICK = 6002;
 inline constexpr int ID_SKEWVAL = 6003;
 // The receiver poll timer.
 inline constexpr int ID_RADIOPOLL = 1234;
+// The "NAVTEX Messages" window and the "NAVTEX Options" dialog.
+inline constexpr int ID_NAVTEXMESSAGES = 6010;
+inline constexpr int ID_NAVTEXOPTIONS = 6011;
 
 static_assert(ID_STATUS == 10049);
 static_assert(ID_RECIEVE == 10081);

@@ -118,6 +118,7 @@ int RunDecode(const DecodeOptions& o) {
   }
   MemorySettings settings;
   if (o.mode == DecodeMode::Fax) ApplyFaxOptions(o, settings);
+  if (o.enhanced) settings.Write(keys::Demodulator, "ENHANCED");
   StderrNotifier notifier("corvo-decode");
   SystemClock clock;
   const bool text = o.mode != DecodeMode::Fax;

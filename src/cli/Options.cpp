@@ -77,6 +77,8 @@ void AddCommon(CLI::App& mode, DecodeOptions& o) {
                   "only when given)")
       ->type_name("DIR")
       ->group(kCommonGroup);
+  mode.add_flag("--enhanced", o.enhanced, "decode with the weak-signal demodulator")
+      ->group(kCommonGroup);
   mode.add_flag("-q,--quiet", o.quiet, "no progress on standard error")->group(kCommonGroup);
   mode.add_flag("--version", o.version, kVersionHelp)->group(kCommonGroup);
   cmdline::AddHelpFlag(mode, kHelpText)->group(kCommonGroup);

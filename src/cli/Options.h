@@ -15,6 +15,7 @@ struct DecodeOptions {
   bool quiet = false;
   bool help = false;
   bool version = false;  // --version: print VersionText() and end
+  bool enhanced = false;  // the weak-signal demodulators
   // Fax. Empty texts and unset numbers mean the default of the settings table.
   std::string lpm, ioc;
   FaxStart start = FaxStart::Manual;

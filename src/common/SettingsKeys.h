@@ -40,6 +40,9 @@ inline constexpr SettingKey Modulation{"Modulation", "FM"};
 inline constexpr SettingKey Bypass{"Bypass", "0"};
 inline constexpr SettingKey TuneX{"TuneX", "320"};
 inline constexpr SettingKey TuneY{"TuneY", "635"};
+// Which demodulators decode fax, telex and NAVTEX: "STANDARD", or
+// "ENHANCED" for the weak-signal ones. Any other value counts as standard.
+inline constexpr SettingKey Demodulator{"Demodulator", "STANDARD"};
 
 // Timetable.
 inline constexpr SettingKey TimerOn{"TimerOn", "OFF"};
@@ -82,4 +85,9 @@ inline constexpr SettingKey CaptureDevice{"CaptureDevice", ""};
 inline constexpr SettingKey AudioFile{"AudioFile", ""};
 // USB vendor:product of the demodulator, four hexadecimal digits each.
 inline constexpr SettingKey DemodulatorUsbId{"DemodulatorUsbId", "1209:5747"};
+
+// NAVTEX messages: the transmitter identities and the subjects accepted, as
+// letters A to Z (subjects A, B, D and L are accepted whatever is stored).
+inline constexpr SettingKey NavtexStations{"NavtexStations", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+inline constexpr SettingKey NavtexSubjects{"NavtexSubjects", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 }  // namespace keys

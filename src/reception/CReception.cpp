@@ -40,6 +40,12 @@ void CReception::ReadSettings() {
   demod.bFilter = settings_.Read(keys::FILTER) != "FALSE";
   demod.skew = static_cast<int>(settings_.ReadLong(keys::SSkew));
   RadioType = settings_.Read(keys::RadioType);
+  enhanced_ = settings_.Read(keys::Demodulator) == "ENHANCED";
+}
+
+void CReception::SetEnhanced(bool enhanced) {
+  enhanced_ = enhanced;
+  settings_.Write(keys::Demodulator, enhanced ? "ENHANCED" : "STANDARD");
 }
 
 void CReception::SetSpeed(const std::string& speed) {
@@ -57,6 +63,7 @@ ReceptionFlags CReception::StatusFlags() const {
   f.ContRec = ContRec;
   f.NewStartTime = NewStartTime;
   f.now = clock_.Now();
+  f.Enhanced = enhanced_;
   return f;
 }
 

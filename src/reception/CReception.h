@@ -112,6 +112,10 @@ class CReception {
   std::time_t PendingStart() const { return runner.NewStartTime; }
   // The properties dialog changes these between receptions.
   void SetSpeed(const std::string& speed);
+  // "Demodulator": the weak-signal demodulators instead of the standard
+  // ones, from the next reception on. Stored in the settings.
+  void SetEnhanced(bool enhanced);
+  bool Enhanced() const { return enhanced_; }
 
   // Unattended operation. Its state goes by the names the rest of the
   // receiver knows it by.
@@ -162,6 +166,7 @@ class CReception {
   bool WriteText(const std::string& path, std::string& message);
   void KeepScopeSize();
 
+  bool enhanced_ = false;
   ISettings& settings_;
   INotifier& notifier_;
   const IClock& clock_;

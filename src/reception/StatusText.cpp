@@ -36,6 +36,7 @@ int BufferMinutes(const std::string& ioc) {
 StatusDialogTexts StatusDialog(const ReceptionFlags& f, const std::string& ioc) {
   StatusDialogTexts t;
   t.connection = f.IsReceiving ? "Connected" : "IDLE";
+  t.demodulator = f.Enhanced ? "Enhanced" : "Standard";
   if (f.AutoStartEngaged)
     t.autostart = f.AutoStartReceiving ? "AutoStarted" : "Waiting For Fax";
   else

@@ -14,6 +14,7 @@ struct ReceptionFlags {
   bool ContRec = false;            // continuous mode
   std::time_t NewStartTime = 0;    // start of the pending timetable entry
   std::time_t now = 0;
+  bool Enhanced = false;           // the weak-signal demodulators decode
 };
 
 // Status bar field 3.
@@ -23,6 +24,7 @@ std::string NextStartText(const ReceptionFlags& f);
 
 struct StatusDialogTexts {
   std::string connection, autostart, timer, nextFax, bufferSize;
+  std::string demodulator;  // "Standard" or "Enhanced"
 };
 StatusDialogTexts StatusDialog(const ReceptionFlags& f, const std::string& ioc);
 

@@ -28,13 +28,14 @@ std::vector<wxString> Texts(wxWindow& parent) {
 
 }  // namespace
 
-TEST(StatusDialog, ShowsItsFiveValues) {
+TEST(StatusDialog, ShowsItsSixValues) {
   CSystat status(App().GetMainFrame(), wxID_ANY, "Status", wxPoint(150, 150));
   status.m_connection = "IDLE";
   status.m_autostart = "Idle";
   status.m_timer = "Active";
   status.m_next_fax = "Normal Receive";
   status.m_bufsize = "21 Minutes";
+  status.m_demodulator = "Enhanced";
   status.TransferDataToWindow();
   struct {
     int id;
@@ -43,7 +44,8 @@ TEST(StatusDialog, ShowsItsFiveValues) {
               {ID_AUTOSTART, "Idle"},
               {ID_AUTOSCHED, "Active"},
               {ID_NEXTFAX, "Normal Receive"},
-              {ID_BUFFERSIZE, "21 Minutes"}};
+              {ID_BUFFERSIZE, "21 Minutes"},
+              {ID_DEMODSTATUS, "Enhanced"}};
   for (const auto& row : rows) {
     auto* box = static_cast<wxTextCtrl*>(status.FindWindow(row.id));
     ASSERT_NE(box, nullptr) << row.id;
@@ -51,7 +53,7 @@ TEST(StatusDialog, ShowsItsFiveValues) {
     EXPECT_FALSE(box->IsEditable());
   }
   EXPECT_EQ(Texts(status), (std::vector<wxString>{"Connection", "AutoStart", "AutoSched",
-                                                  "Next fax", "Buffer Size"}));
+                                                  "Next fax", "Buffer Size", "Demodulator"}));
   EXPECT_NE(status.FindWindow(wxID_OK), nullptr);
 }
 

@@ -47,6 +47,7 @@ class Configure : public ::testing::Test {
     for (const SettingKey& key : {keys::SSkew, keys::Lowpass, keys::Highpass, keys::Wkstop,
                                   keys::Ioc, keys::Speed, keys::RadioPresent})
       Settings().Write(key, key.fallback);
+    r.SetEnhanced(false);
   }
   void OpenProperties() {
     wxCommandEvent open(wxEVT_MENU, ID_PROPERTIES);
@@ -67,6 +68,11 @@ TEST_F(FaxConfigDialog, TheLayout) {
   EXPECT_EQ(dialog.m_ioc->GetString(1), "576");
   ASSERT_EQ(dialog.m_speed->GetCount(), 4u);
   EXPECT_EQ(dialog.m_speed->GetString(3), "240");
+  auto* demodulator = static_cast<wxComboBox*>(dialog.FindWindow(ID_DEMODULATOR));
+  ASSERT_NE(demodulator, nullptr);
+  EXPECT_EQ(demodulator->GetCount(), 2u);
+  EXPECT_EQ(demodulator->GetString(0), "Standard");
+  EXPECT_EQ(demodulator->GetString(1), "Enhanced");
   EXPECT_EQ(Check(dialog, ID_DETECTSTOP)->GetLabel(), "Detect Stop Tone");
   EXPECT_EQ(Check(dialog, ID_LOWFREQ)->GetLabel(), "Low Frequency Mode");
   EXPECT_EQ(Check(dialog, ID_AUTOON)->GetLabel(), "AutoSchedule on at Startup");
@@ -215,4 +221,32 @@ TEST_F(Configure, AnIndexNotAmongTheChoicesIsStoredEmpty) {
   });
   OpenProperties();
   EXPECT_EQ(Settings().Read(keys::Ioc), "");
+}
+
+// The choice applies to the reception object at once and is stored, so the
+// next start of the program and corvo-decode's settings read the same key.
+TEST_F(Configure, TheDemodulatorChoiceIsStoredAndShownInTheStatus) {
+  WhenModal<CFaxConfig> driver([](CFaxConfig& d) {
+    auto* demodulator = static_cast<wxComboBox*>(d.FindWindow(ID_DEMODULATOR));
+    EXPECT_EQ(demodulator->GetStringSelection(), "Standard");
+    demodulator->SetStringSelection("Enhanced");
+    ClickButton(d, wxID_OK);
+    return true;
+  });
+  OpenProperties();
+  EXPECT_EQ(driver.runs, 1);
+  EXPECT_EQ(Settings().Read(keys::Demodulator), "ENHANCED");
+  EXPECT_TRUE(Reception().Enhanced());
+  EXPECT_TRUE(Reception().StatusFlags().Enhanced);
+
+  WhenModal<CFaxConfig> back([](CFaxConfig& d) {
+    auto* demodulator = static_cast<wxComboBox*>(d.FindWindow(ID_DEMODULATOR));
+    EXPECT_EQ(demodulator->GetStringSelection(), "Enhanced");
+    demodulator->SetStringSelection("Standard");
+    ClickButton(d, wxID_OK);
+    return true;
+  });
+  OpenProperties();
+  EXPECT_EQ(Settings().Read(keys::Demodulator), "STANDARD");
+  EXPECT_FALSE(Reception().Enhanced());
 }

@@ -48,7 +48,10 @@ TEST(StatusText, DialogTexts) {
   EXPECT_EQ(idle.timer, "Idle");
   EXPECT_EQ(idle.nextFax, "Normal Receive");
   EXPECT_EQ(idle.bufferSize, "28 Minutes");
+  EXPECT_EQ(idle.demodulator, "Standard");
   EXPECT_EQ(StatusDialog(f, "288").bufferSize, "19 Minutes");
+  f.Enhanced = true;
+  EXPECT_EQ(StatusDialog(f, "576").demodulator, "Enhanced");
   f.IsReceiving = f.AutoStartEngaged = true;
   EXPECT_EQ(StatusDialog(f, "576").autostart, "Waiting For Fax");
   EXPECT_EQ(StatusDialog(f, "576").connection, "Connected");

@@ -20,10 +20,11 @@ void AddLabelled(wxWindow* parent, wxFlexGridSizer* grid, const char* label, wxW
   grid->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
-wxComboBox* Choices(wxWindow* parent, int id, std::initializer_list<const char*> choices) {
+wxComboBox* Choices(wxWindow* parent, int id, std::initializer_list<const char*> choices,
+                    int width = 80) {
   wxArrayString items;
   for (const char* c : choices) items.Add(c);
-  return new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxSize(80, -1), items,
+  return new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxSize(width, -1), items,
                         wxCB_DROPDOWN | wxCB_READONLY);
 }
 
@@ -45,6 +46,8 @@ wxSizer* Config(wxWindow* parent, bool call_fit, bool set_sizer) {
   auto* comms = new wxFlexGridSizer(2, 0, 0);
   AddLabelled(parent, comms, "IOC", Choices(parent, ID_IOC, {"288", "576"}));
   AddLabelled(parent, comms, "Speed", Choices(parent, ID_SPEED, {"60", "90", "120", "240"}));
+  AddLabelled(parent, comms, "Demodulator",
+              Choices(parent, ID_DEMODULATOR, {"Standard", "Enhanced"}, 110));
   top->Add(Group(parent, "Communications", comms), 0, wxEXPAND | wxALL, 5);
 
   auto* reception = new wxFlexGridSizer(2, 0, 0);
@@ -82,6 +85,7 @@ CFaxConfig::CFaxConfig(wxWindow* parent, wxWindowID id, const wxString& title, c
 }
 
 bool CFaxConfig::TransferDataToWindow() {
+  static_cast<wxComboBox*>(FindWindow(ID_DEMODULATOR))->SetSelection(m_enhanced ? 1 : 0);
   static_cast<wxCheckBox*>(FindWindow(ID_DETECTSTOP))->SetValue(m_stoptone);
   static_cast<wxCheckBox*>(FindWindow(ID_LOWFREQ))->SetValue(m_low);
   static_cast<wxCheckBox*>(FindWindow(ID_AUTOON))->SetValue(m_auto_start);
@@ -101,6 +105,7 @@ void CFaxConfig::CheckBox(int id, long low, long high, int& value, const char* m
 
 bool CFaxConfig::TransferDataFromWindow() {
   Valid = true;
+  m_enhanced = static_cast<wxComboBox*>(FindWindow(ID_DEMODULATOR))->GetSelection() == 1;
   m_stoptone = static_cast<wxCheckBox*>(FindWindow(ID_DETECTSTOP))->GetValue();
   m_low = static_cast<wxCheckBox*>(FindWindow(ID_LOWFREQ))->GetValue();
   m_auto_start = static_cast<wxCheckBox*>(FindWindow(ID_AUTOON))->GetValue();

@@ -31,6 +31,7 @@ class CFaxConfig : public wxDialog {
   bool m_low = false;
   bool m_stoptone = false;
   bool m_auto_start = false;
+  bool m_enhanced = false;  // "Demodulator": the weak-signal ones
   bool Valid = true;
 
  private:

@@ -14,7 +14,8 @@ wxSizer* FaxStatus(wxWindow* parent, bool call_fit, bool set_sizer) {
                            {ID_AUTOSTART, "AutoStart"},
                            {ID_AUTOSCHED, "AutoSched"},
                            {ID_NEXTFAX, "Next fax"},
-                           {ID_BUFFERSIZE, "Buffer Size"}}) {
+                           {ID_BUFFERSIZE, "Buffer Size"},
+                           {ID_DEMODSTATUS, "Demodulator"}}) {
     grid->Add(new wxStaticText(parent, ID_TEXT, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     grid->Add(
         new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(140, -1), wxTE_READONLY),
@@ -40,5 +41,6 @@ bool CSystat::TransferDataToWindow() {
   static_cast<wxTextCtrl*>(FindWindow(ID_AUTOSCHED))->ChangeValue(m_timer);
   static_cast<wxTextCtrl*>(FindWindow(ID_NEXTFAX))->ChangeValue(m_next_fax);
   static_cast<wxTextCtrl*>(FindWindow(ID_BUFFERSIZE))->ChangeValue(m_bufsize);
+  static_cast<wxTextCtrl*>(FindWindow(ID_DEMODSTATUS))->ChangeValue(m_demodulator);
   return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The reception status dialog: five read-only values and an OK button.
+// The reception status dialog: six read-only values and an OK button.
 
 #include <wx/dialog.h>
 
@@ -18,4 +18,5 @@ class CSystat : public wxDialog {
   wxString m_timer;
   wxString m_next_fax;
   wxString m_bufsize;
+  wxString m_demodulator;
 };
