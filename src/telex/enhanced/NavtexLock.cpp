@@ -1,0 +1,73 @@
+// Lock control of the enhanced NAVTEX decoder: the framing with the best
+// average fit is taken once it stands clear of every other, followed when
+// another framing overtakes it (a bit slip of the clock), and dropped when
+// its fit falls to what noise gives. A dropped lock keeps its place in the
+// bit stream: when the signal comes back within the ring's 80 s, decoding
+// goes on from where it stopped, so a fade costs only the characters it
+// really destroyed.
+#include "telex/enhanced/EnhancedNavtexDecoder.h"
+
+namespace {
+constexpr double kLockFit = 0.75;
+constexpr double kLockLead = 0.08;
+constexpr double kSwitchLead = 0.08;
+constexpr double kUnlockFit = 0.62;
+// A fresh lock decides the groups of this many bits before it too.
+constexpr std::int64_t kStartBackBits = 16 * kSitorSlotPairBits;
+}  // namespace
+
+void CEnhancedNavtexDecoder::UpdateLock() {
+  int bestPolarity = 1, bestResidue = 0;
+  double best = -1, second = -1;
+  for (int polarity : {1, -1}) {
+    for (int residue = 0; residue < kSitorSlotPairBits; ++residue) {
+      const double fit = framing_.Fit(polarity, residue);
+      if (fit > best) {
+        second = best;
+        best = fit;
+        bestPolarity = polarity;
+        bestResidue = residue;
+      } else if (fit > second) {
+        second = fit;
+      }
+    }
+  }
+  if (!locked_) {
+    if (best > kLockFit && best - second > kLockLead) Lock(bestPolarity, bestResidue);
+    return;
+  }
+  const double current = framing_.Fit(polarity_, residue_);
+  if ((bestPolarity != polarity_ || bestResidue != residue_) && best > current + kSwitchLead)
+    Lock(bestPolarity, bestResidue);
+  else if (current < kUnlockFit)
+    Unlock();
+}
+
+void CEnhancedNavtexDecoder::Lock(int polarity, int residue) {
+  auto alignedAtOrBelow = [&](std::int64_t bit) {
+    std::int64_t r = bit % kSitorSlotPairBits - residue;
+    if (r < 0) r += kSitorSlotPairBits;
+    return bit - r;
+  };
+  if (!continuous_) {
+    const std::int64_t start = framing_.Bits() - 1 - kSitorRepeatBits - kStartBackBits;
+    next_ = alignedAtOrBelow(start);
+    while (!framing_.Holds(next_ - kSitorBits + 1)) next_ += kSitorSlotPairBits;
+    shift_ = 0;
+    lowerCase_ = false;
+    heldLost_ = 0;
+    continuous_ = true;
+  } else {
+    // The nearest group end of the new framing to where decoding stands.
+    next_ = alignedAtOrBelow(next_ + kSitorBits);
+  }
+  polarity_ = polarity;
+  residue_ = residue;
+  locked_ = true;
+  ShowStatus(true);
+}
+
+void CEnhancedNavtexDecoder::Unlock() {
+  locked_ = false;
+  ShowStatus(false);
+}
