@@ -1,0 +1,34 @@
+#pragma once
+// Integrates the discriminator's phase steps over the samples of one pixel
+// and gives the pixel's mean frequency: a filter matched to the pixel in
+// time rather than a single reading at the pixel clock's tick.
+
+#include <complex>
+
+namespace enhancedfax {
+
+class PixelIntegrator {
+ public:
+  // A sum smaller than this (silence, or a signal cancelled exactly) has no
+  // angle worth taking: the pixel repeats the last frequency instead.
+  static constexpr double kNoSignal = 1e-9;
+
+  void Reset() { sum_ = {}; }
+  // A phase step counted with `weight` (0 ... 1): the share of its sample
+  // interval that falls inside the current pixel.
+  void Add(std::complex<double> turn, double weight = 1.0) { sum_ += weight * turn; }
+  // The mean frequency in hertz since the last call; starts the next pixel.
+  double TakeFrequency();
+  double LastFrequency() const { return frequency_; }
+
+ private:
+  std::complex<double> sum_{};
+  double frequency_ = 2000.0;
+};
+
+// The receiver's tone scale: 255 at 1600 Hz and below, 0 at 2396.875 Hz and
+// above, the tone value truncated before it is taken from 255, as the
+// zero-crossing demodulator maps its estimate.
+unsigned char PixelValue(double frequency);
+
+}  // namespace enhancedfax
