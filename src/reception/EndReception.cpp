@@ -27,6 +27,7 @@ void CReception::TerminateReception() {
   // is saved and opened as usual, whatever unattended operation is doing.
   const bool runnerReception = runner.TimerCapture;
   sc.Close();
+  telex.FlushDecoder();
   settings_.Write(keys::TimerOn, "OFF");
   if (text && saveReceivedText && telex.tlxbuffer().size() > kShortestText) {
     SavePicture();

@@ -63,7 +63,8 @@ void CTelexReceiver::DecoderReset() {
   telex.ResetFraming();
   trace.midpt = kTraceLevel;
   navtex.Reset();
-  if (IsReceivingNavtex) status_.SetStatus(1, "SEEKING    ");
+  // A sample decoder keeps its own frame state and status.
+  if (IsReceivingNavtex && sampleDecoder_ == nullptr) status_.SetStatus(1, "SEEKING    ");
 }
 
 void CTelexReceiver::PLLTelex(CSoundIn& sc) {
@@ -77,7 +78,7 @@ void CTelexReceiver::PLLTelex(CSoundIn& sc) {
       return;
     }
     if (!demodulator.bReady || !sc.HasUnread()) return;
-    demodulator.ProcessSample(sc.ReadSample());
+    ProcessSample(sc.ReadSample());
   }
 }
 
@@ -87,7 +88,15 @@ int CTelexReceiver::Telex(unsigned char* block, int length) {
   return 1;
 }
 
+void CTelexReceiver::FlushDecoder() {
+  if (sampleDecoder_ != nullptr && (IsReceivingTelex || IsReceivingNavtex)) sampleDecoder_->Flush();
+}
+
 void CTelexReceiver::OnBlock(unsigned char* block, int length) {
+  if (sampleDecoder_ != nullptr) {
+    for (int i = 0; i < length; ++i) trace.Step(block[i]);
+    return;
+  }
   if (IsReceivingNavtex) {
     navtex.Navtex(block, length);
   } else {

@@ -19,6 +19,7 @@
 #include "telex/BitTrace.h"
 #include "telex/FskDemodulator.h"
 #include "telex/NavtexDecoder.h"
+#include "telex/SampleDecoder.h"
 #include "telex/TelexDecoder.h"
 #include "telex/TelexSinks.h"
 #include "telex/TelexText.h"
@@ -53,10 +54,21 @@ class CTelexReceiver : private IFskClient {
   // The reception has ended: no mode is active any more.
   void Stop();
 
+  // Decode with `decoder` instead of the standard telex or NAVTEX decoder
+  // (null: the standard ones). The demodulator still runs for the
+  // "Frequency" window and the scope's bit trace. Set before a start.
+  void UseSampleDecoder(ITelexSampleDecoder* decoder) { sampleDecoder_ = decoder; }
+  // A sample decoder prints what it still holds; called before the text is
+  // saved.
+  void FlushDecoder();
+
   // One tick: reads all audio that has arrived and decodes it.
   void PLLTelex(CSoundIn& sc);
   // One sample at 22,050 samples per second, for sources other than the ring.
-  void ProcessSample(int s) { demodulator.ProcessSample(s); }
+  void ProcessSample(int s) {
+    demodulator.ProcessSample(s);
+    if (sampleDecoder_ != nullptr) sampleDecoder_->ProcessSample(s);
+  }
 
   // The options of the "Telex Window"'s toolbar (telex only).
   void OnUnshiftNow() { telex.OnUnshiftNow(); }
@@ -91,4 +103,5 @@ class CTelexReceiver : private IFskClient {
   ITelexStatusSink& status_;
   ITelexHost& host_;
   double navtexBitLength_ = kNavtexBitLength;
+  ITelexSampleDecoder* sampleDecoder_ = nullptr;
 };

@@ -55,3 +55,44 @@ TEST(TelexReception, A50BaudMessageDecodesOnceTheEstimateHasSettled) {
     EXPECT_LE(baud, 50.0) << c.name;
   }
 }
+
+namespace {
+class CountingDecoder : public ITelexSampleDecoder {
+ public:
+  void ProcessSample(int sample) override {
+    ++samples;
+    energy += static_cast<double>(sample) * sample;
+  }
+  void Flush() override { ++flushes; }
+  long samples = 0;
+  double energy = 0;
+  int flushes = 0;
+};
+}  // namespace
+
+// With a sample decoder chosen, the audio goes to it and the standard
+// decoders print nothing, though the demodulator still feeds the scope.
+TEST(TelexReception, ASampleDecoderTakesTheAudioInsteadOfTheStandardDecoders) {
+  siggen::TelexParameters p;
+  std::string error;
+  auto broadcast = siggen::TelexBroadcast::Create(p, Preamble() + kMessage, error);
+  ASSERT_TRUE(broadcast) << error;
+  siggen::RenderOptions options;
+  options.sampleRate = 22050;
+  auto rig = MakeRig();
+  rig->Quiet();
+  CountingDecoder decoder;
+  rig->receiver.UseSampleDecoder(&decoder);
+  rig->receiver.StartTelex();
+  Play(*rig, *broadcast, options);
+  // The capture hands on whole blocks, so the last one is padded.
+  EXPECT_GE(decoder.samples, siggen::RenderedFrames(*broadcast, options));
+  EXPECT_GT(decoder.energy, 0);
+  EXPECT_EQ(rig->text(), "");
+  EXPECT_GT(rig->receiver.trace.pixx, 0u);
+  rig->receiver.FlushDecoder();
+  EXPECT_EQ(decoder.flushes, 1);
+  rig->receiver.Stop();
+  rig->receiver.FlushDecoder();
+  EXPECT_EQ(decoder.flushes, 1) << "nothing to flush once the reception has ended";
+}
