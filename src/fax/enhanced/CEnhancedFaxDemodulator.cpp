@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-CEnhancedFaxDemodulator::CEnhancedFaxDemodulator(CSoundIn& sc, IFaxHost& host,
-                                                 IPixelSink& decoder,
+CEnhancedFaxDemodulator::CEnhancedFaxDemodulator(CSoundIn& sc, IFaxHost& host, IPixelSink& decoder,
                                                  const CFaxDemodulator& timing,
                                                  ISpectrumSink* spectrum, double cutoffHz)
     : sc_(sc),

@@ -111,8 +111,8 @@ ReceivedFax ReceiveFax(const std::vector<std::int16_t>& frames, const ChainOptio
   CFaxDemodulator standard(capture.sc, decoding.host, decoding.decoder);
   standard.speed = options.speed;
   standard.ResetForReception();
-  CEnhancedFaxDemodulator enhanced(capture.sc, decoding.host, decoding.decoder, standard,
-                                   nullptr, options.cutoffHz);
+  CEnhancedFaxDemodulator enhanced(capture.sc, decoding.host, decoding.decoder, standard, nullptr,
+                                   options.cutoffHz);
   enhanced.Reset();
 
   std::vector<std::int16_t> block(kFramesPerBlock);
@@ -129,7 +129,7 @@ ReceivedFax ReceiveFax(const std::vector<std::int16_t>& frames, const ChainOptio
         standard.PLL();
     }
     decoding.Observe();
-    seconds += static_cast<double>(kFramesPerBlock) / kSampleRate;
+    seconds += static_cast<double>(kFramesPerBlock) / ::kSampleRate;  // capture frames a second
   }
   ReceivedFax fax = decoding.Result();
   fax.endSeconds = seconds;
@@ -189,7 +189,8 @@ double SourceCorrelation(const ReceivedFax& received, const siggen::FrequencyPla
                          const ChainOptions& options, int maxDelaySamples) {
   double best = -1;
   for (int delay = 0; delay <= maxDelaySamples; ++delay) {
-    const ReceivedFax ideal = DecodePixels(IdealPixels(plan, TrueSourceStep(options.speed), delay), options);
+    const ReceivedFax ideal =
+        DecodePixels(IdealPixels(plan, TrueSourceStep(options.speed), delay), options);
     best = std::max(best, PictureCorrelation(received.picture, ideal.picture));
   }
   return best;

@@ -9,9 +9,11 @@ namespace enhancedfax {
 
 class PixelIntegrator {
  public:
-  // A sum smaller than this (silence, or a signal cancelled exactly) has no
-  // angle worth taking: the pixel repeats the last frequency instead.
-  static constexpr double kNoSignal = 1e-9;
+  // A sum smaller than this has no angle worth taking: the pixel repeats the
+  // last frequency instead. The weakest signal a 16-bit sample can carry
+  // (a peak of one step) sums to about 2 over a pixel; below that is
+  // silence, or the filter's dying ring after the signal has gone.
+  static constexpr double kNoSignal = 1e-2;
 
   void Reset() { sum_ = {}; }
   // A phase step counted with `weight` (0 ... 1): the share of its sample
