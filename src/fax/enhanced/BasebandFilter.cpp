@@ -33,7 +33,7 @@ ComplexLowPass::ComplexLowPass(double cutoffHz) {
 }
 
 void ComplexLowPass::Reset() {
-  for (Section& s : sections_) s.s1 = s.s2 = {};
+  for (Section& s : sections_) s.r1 = s.r2 = s.i1 = s.i2 = 0;
 }
 
 }  // namespace enhancedfax

@@ -21,7 +21,8 @@ class Mixer {
   Mixer();
   void Reset() { index_ = 0; }
   std::complex<double> Mix(double x) {
-    const std::complex<double> z = x * table_[static_cast<std::size_t>(index_)];
+    const std::complex<double>& w = table_[static_cast<std::size_t>(index_)];
+    const std::complex<double> z{x * w.real(), x * w.imag()};
     if (++index_ == kPeriod) index_ = 0;
     return z;
   }
@@ -45,14 +46,19 @@ class ComplexLowPass {
   }
 
  private:
+  // The real and imaginary parts are written out apart: std::complex's
+  // products check for infinities on every sample.
   struct Section {
     double b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
-    std::complex<double> s1{}, s2{};
+    double r1 = 0, r2 = 0, i1 = 0, i2 = 0;
     std::complex<double> Step(std::complex<double> x) {
-      const std::complex<double> y = b0 * x + s1;
-      s1 = b1 * x - a1 * y + s2;
-      s2 = b2 * x - a2 * y;
-      return y;
+      const double xr = x.real(), xi = x.imag();
+      const double yr = b0 * xr + r1, yi = b0 * xi + i1;
+      r1 = b1 * xr - a1 * yr + r2;
+      i1 = b1 * xi - a1 * yi + i2;
+      r2 = b2 * xr - a2 * yr;
+      i2 = b2 * xi - a2 * yi;
+      return {yr, yi};
     }
   };
   std::array<Section, kSections> sections_{};

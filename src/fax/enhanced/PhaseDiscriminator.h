@@ -15,7 +15,8 @@ class PhaseDiscriminator {
  public:
   void Reset() { previous_ = {}; }
   std::complex<double> Step(std::complex<double> z) {
-    const std::complex<double> turn = z * std::conj(previous_);
+    const double pr = previous_.real(), pi = previous_.imag();
+    const std::complex<double> turn{z.real() * pr + z.imag() * pi, z.imag() * pr - z.real() * pi};
     previous_ = z;
     return turn;
   }

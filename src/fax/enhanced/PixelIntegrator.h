@@ -18,7 +18,8 @@ class PixelIntegrator {
   void Reset() { sum_ = {}; }
   // A phase step counted with `weight` (0 ... 1): the share of its sample
   // interval that falls inside the current pixel.
-  void Add(std::complex<double> turn, double weight = 1.0) { sum_ += weight * turn; }
+  void Add(std::complex<double> turn) { sum_ += turn; }
+  void Add(std::complex<double> turn, double weight) { sum_ += weight * turn; }
   // The mean frequency in hertz since the last call; starts the next pixel.
   double TakeFrequency();
   double LastFrequency() const { return frequency_; }
