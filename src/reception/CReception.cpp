@@ -14,6 +14,7 @@ CReception::CReception(ISettings& settings, INotifier& notifier, const IClock& c
       demod(sc, host_, decoder, &spectrumSink),
       telex(fft, TelexSurfaces{ui.Frequency(), ui.Scope()},
             TelexSinks{ui.TelexText(), ui.TelexStatus(), host_}),
+      enhancedChains(sc, host_, decoder, demod, &spectrumSink, telex, ui.TelexStatus()),
       settings_(settings),
       notifier_(notifier),
       clock_(clock),
@@ -43,9 +44,9 @@ void CReception::ReadSettings() {
   enhanced_ = settings_.Read(keys::Demodulator) == "ENHANCED";
 }
 
-void CReception::SetEnhanced(bool enhanced) {
-  enhanced_ = enhanced;
-  settings_.Write(keys::Demodulator, enhanced ? "ENHANCED" : "STANDARD");
+void CReception::SetEnhanced(bool on) {
+  enhanced_ = on;
+  settings_.Write(keys::Demodulator, on ? "ENHANCED" : "STANDARD");
 }
 
 void CReception::SetSpeed(const std::string& speed) {
@@ -89,7 +90,12 @@ void CReception::OnSignalReply(const std::string& reply) {
 void CReception::OnTimer1() {
   SetStatusBar();
   if (Stopped) return;
-  if (IsReceiving) demod.PLL();
+  if (IsReceiving) {
+    if (receivingEnhanced_)
+      enhancedChains.fax.PLL();
+    else
+      demod.PLL();
+  }
   if (telex.IsReceivingTelex || telex.IsReceivingNavtex) telex.PLLTelex(sc);
   if (AnyReception()) return;
   RunnerStep();

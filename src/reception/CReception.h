@@ -18,6 +18,7 @@
 #include "fax/CFaxDemodulator.h"
 #include "fax/CLineDecoder.h"
 #include "fax/SpectrumSink.h"
+#include "reception/EnhancedChains.h"
 #include "reception/ReceptionUi.h"
 #include "reception/StatusText.h"
 #include "sked/TimetableRunner.h"
@@ -114,7 +115,7 @@ class CReception {
   void SetSpeed(const std::string& speed);
   // "Demodulator": the weak-signal demodulators instead of the standard
   // ones, from the next reception on. Stored in the settings.
-  void SetEnhanced(bool enhanced);
+  void SetEnhanced(bool on);
   bool Enhanced() const { return enhanced_; }
 
   // Unattended operation. Its state goes by the names the rest of the
@@ -148,6 +149,7 @@ class CReception {
   CLineDecoder decoder;
   CFaxDemodulator demod;
   CTelexReceiver telex;
+  EnhancedChains enhancedChains;
 
  private:
   // Tick intervals: a fax reception, unattended operation waiting, telex.
@@ -167,6 +169,7 @@ class CReception {
   void KeepScopeSize();
 
   bool enhanced_ = false;
+  bool receivingEnhanced_ = false;  // the choice as the reception started
   ISettings& settings_;
   INotifier& notifier_;
   const IClock& clock_;

@@ -48,6 +48,8 @@ void CReception::OnFaxReceivefax() {
     return;
   }
   demod.ResetForReception();
+  enhancedChains.fax.Reset();
+  receivingEnhanced_ = enhanced_;
   ui_.Wait(kSettleMs);
   decoder.ResetForReception();
   demod.skew = static_cast<int>(settings_.ReadLong(keys::SSkew));
@@ -98,10 +100,13 @@ void CReception::StartTelexReception(bool navtex) {
   interval = kTelexTickMs;
   ui_.StartTicker(interval);
   Stopped = false;
+  receivingEnhanced_ = enhanced_ && navtex;
+  telex.UseSampleDecoder(nullptr);
   if (navtex)
     telex.StartNavtex(sc.IsDemodulator());
   else
     telex.StartTelex();
+  if (receivingEnhanced_) telex.UseSampleDecoder(&enhancedChains.StartNavtex(sc.IsDemodulator()));
   if (!sc.Open()) {
     IsReceiving = false;
     TerminateReception();

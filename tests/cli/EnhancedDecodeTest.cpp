@@ -1,0 +1,75 @@
+// corvo-decode --enhanced: the weak-signal demodulators decode what the
+// standard ones lose, through the same line decoder, texts and files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DecodeProgram.h"
+#include "TestBroadcasts.h"
+#include "siggen/FaxBroadcast.h"
+#include "siggen/NavtexBroadcast.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class EnhancedDecode : public testing::Test {
+ protected:
+  std::string Record(const siggen::FrequencyPlan& plan, double snrDb) {
+    const std::string path = folder / "broadcast.wav";
+    siggen::RenderOptions options;
+    options.snrDb = snrDb;
+    options.seed = 3;
+    std::string error;
+    EXPECT_TRUE(WriteRecording(plan, path, error, options)) << error;
+    return path;
+  }
+  // The files one run leaves in a fresh folder.
+  std::vector<std::string> SavedBy(std::vector<std::string> args, ProgramResult& r) {
+    const std::filesystem::path out = folder.path() / ("out" + std::to_string(++runs_));
+    args.insert(args.begin() + 1, {"--out", out.string()});
+    r = Decode(args);
+    return FilesIn(out);
+  }
+
+  TempFolder folder;
+
+ private:
+  int runs_ = 0;
+};
+
+const std::string kNavtexMessage = "GALE WARNING NR 12 SOUTH OF 45N 20W WIND SW 8 TO 9";
+
+}  // namespace
+
+TEST_F(EnhancedDecode, NavtexAtMinusFiveDecibelsComesThroughOnlyEnhanced) {
+  std::string error;
+  const auto broadcast = siggen::NavtexBroadcast::Create({}, kNavtexMessage, error);
+  ASSERT_TRUE(broadcast) << error;
+  const std::string recording = Record(*broadcast, -5);
+  const ProgramResult standard = Decode({"navtex", "-q", recording});
+  const ProgramResult enhanced = Decode({"navtex", "--enhanced", "-q", recording});
+  ASSERT_EQ(standard.exitCode, 0) << standard.err;
+  ASSERT_EQ(enhanced.exitCode, 0) << enhanced.err;
+  EXPECT_NE(enhanced.out.find("ZCZC EA01\r\n" + kNavtexMessage + "\r\nNNNN"), std::string::npos)
+      << enhanced.out;
+  EXPECT_EQ(standard.out.find(kNavtexMessage), std::string::npos) << standard.out;
+}
+
+// Strict automatic start needs the start tone and the phasing lines; at
+// 0 dB the zero-crossing demodulator finds neither.
+TEST_F(EnhancedDecode, FaxAutomaticStartAtZeroDecibelsWorksOnlyEnhanced) {
+  const std::string recording =
+      Record(siggen::FaxBroadcast(ShortBroadcast(120, 576), TestChart(160)), 0);
+  ProgramResult standard, enhanced;
+  const auto standardFiles =
+      SavedBy({"fax", "-q", "--start", "auto", "--strict", recording}, standard);
+  const auto enhancedFiles =
+      SavedBy({"fax", "--enhanced", "-q", "--start", "auto", "--strict", recording}, enhanced);
+  EXPECT_EQ(standard.exitCode, 0) << standard.err;
+  EXPECT_EQ(enhanced.exitCode, 0) << enhanced.err;
+  EXPECT_TRUE(standardFiles.empty());
+  EXPECT_EQ(enhancedFiles.size(), 1u);
+}
