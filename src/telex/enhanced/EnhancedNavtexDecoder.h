@@ -54,9 +54,11 @@ class CEnhancedNavtexDecoder {
   void UpdateLock();
   void Lock(int polarity, int residue);
   void Unlock();
+  // Returns the average fit around the character to decide.
+  double Realign();
   void ShowStatus(bool locked);
   void DecideHeldBack(std::int64_t lastRxBit);
-  void Print(const PairDecision& d);
+  void Print(const PairDecision& d, bool amidSignal);
   void PrintCode(unsigned char code);
 
   CTelexText& text_;
@@ -79,6 +81,7 @@ class CEnhancedNavtexDecoder {
   bool continuous_ = false;  // next_ follows on from characters decided
   std::int64_t next_ = 0;    // last bit of the next DX group to decide
   int heldLost_ = 0;         // lost characters not printed yet
+  bool leading_ = false;     // no credible character since a fresh lock
   unsigned char shift_ = 0;  // 0 letters, 1 figures
   bool lowerCase_ = false;
 };

@@ -6,14 +6,23 @@
 // goes on from where it stopped, so a fade costs only the characters it
 // really destroyed.
 #include "telex/enhanced/EnhancedNavtexDecoder.h"
+#include <algorithm>
 
 namespace {
-constexpr double kLockFit = 0.75;
-constexpr double kLockLead = 0.08;
+constexpr double kLockFit = 0.85;
+constexpr double kLockLead = 0.04;
 constexpr double kSwitchLead = 0.08;
-constexpr double kUnlockFit = 0.62;
+constexpr double kUnlockFit = 0.8;
 // A fresh lock decides the groups of this many bits before it too.
 constexpr std::int64_t kStartBackBits = 16 * kSitorSlotPairBits;
+// Realignment looks this many bits either way, over this many pairs either
+// side of the character, and moves for this much better an average fit.
+constexpr int kRealignBits = 2;
+constexpr int kRealignPairs = 6;
+constexpr double kRealignLead = 0.05;
+// Whether a character lies amid a signal is judged from this many pairs on
+// each side of it.
+constexpr int kSidePairs = 3;
 }  // namespace
 
 void CEnhancedNavtexDecoder::UpdateLock() {
@@ -56,6 +65,7 @@ void CEnhancedNavtexDecoder::Lock(int polarity, int residue) {
     shift_ = 0;
     lowerCase_ = false;
     heldLost_ = 0;
+    leading_ = true;
     continuous_ = true;
   } else {
     // The nearest group end of the new framing to where decoding stands.
@@ -65,6 +75,32 @@ void CEnhancedNavtexDecoder::Lock(int polarity, int residue) {
   residue_ = residue;
   locked_ = true;
   ShowStatus(true);
+}
+
+// The framing of the characters about to be decided, checked against their
+// neighbours on both sides: a clock that slipped a bit or two (in a fade,
+// say) is followed from the character where it slipped, before the average
+// fit of the whole framing has caught up.
+double CEnhancedNavtexDecoder::Realign() {
+  constexpr int kShifts = 2 * kRealignBits + 1;
+  double sum[kShifts] = {}, before[kShifts] = {}, after[kShifts] = {};
+  for (int shift = -kRealignBits; shift <= kRealignBits; ++shift) {
+    for (int k = -kRealignPairs; k <= kRealignPairs; ++k) {
+      const double fit = framing_.PairFit(next_ + shift + k * kSitorSlotPairBits, polarity_);
+      if (k <= 0 && k >= -kSidePairs) before[shift + kRealignBits] += fit / (kSidePairs + 1);
+      if (k >= 0 && k <= kSidePairs) after[shift + kRealignBits] += fit / (kSidePairs + 1);
+      sum[shift + kRealignBits] += fit;
+    }
+  }
+  auto around = [&](int shift) { return sum[shift + kRealignBits] / (2 * kRealignPairs + 1); };
+  int best = 0;
+  for (int shift = -kRealignBits; shift <= kRealignBits; ++shift)
+    if (around(shift) > around(best)) best = shift;
+  if (around(best) < around(0) + kRealignLead) best = 0;
+  next_ += best;
+  residue_ = static_cast<int>(next_ % kSitorSlotPairBits);
+  // A signal that starts or ends here leaves one side's fit at noise level.
+  return std::min(before[best + kRealignBits], after[best + kRealignBits]);
 }
 
 void CEnhancedNavtexDecoder::Unlock() {

@@ -8,6 +8,10 @@ namespace {
 // A decision is credible when its hypothesis beats every other outcome by
 // this much summed correlation (soft bits in units of the noise level).
 constexpr float kCredibleMargin = 2.0F;
+// Characters whose neighbourhood fits the code no better than this are
+// taken for noise (the fit is 0.6 to 0.72 in noise, above 0.9 in signals
+// down to -8 dB).
+constexpr double kSignalFit = 0.8;
 
 const SitorTables& Tables() {
   static const SitorTables tables = MakeSitorTables();
@@ -17,18 +21,21 @@ const SitorTables& Tables() {
 
 void CEnhancedNavtexDecoder::DecideHeldBack(std::int64_t lastRxBit) {
   while (next_ + kSitorRepeatBits <= lastRxBit) {
-    Print(framing_.Decide(next_, polarity_));
+    const double fit = Realign();
+    Print(framing_.Decide(next_, polarity_), fit >= kSignalFit);
     next_ += kSitorSlotPairBits;
   }
 }
 
 // A lost character is held back until a credible one follows: lost
-// characters at the end of a signal are noise, not text.
-void CEnhancedNavtexDecoder::Print(const PairDecision& d) {
-  if (d.margin < kCredibleMargin) {
-    heldLost_ += 1;
+// characters at the end of a signal are noise, not text; those before the
+// first credible one of a fresh lock are noise before the signal.
+void CEnhancedNavtexDecoder::Print(const PairDecision& d, bool amidSignal) {
+  if (d.margin < kCredibleMargin || !amidSignal) {
+    if (!leading_) heldLost_ += 1;
     return;
   }
+  leading_ = false;
   for (; heldLost_ > 0; --heldLost_) text_.Print(Tables().feclo[sitor::kDamaged]);
   if (!d.idle) PrintCode(d.code);
 }

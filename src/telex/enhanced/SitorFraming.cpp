@@ -10,7 +10,7 @@ constexpr double kFitWeight = 1.0 / 16;
 
 void CSitorFraming::Reset() {
   bits_.fill(0);
-  for (CodeScores& s : scores_) s.fill(0);
+  for (CodeScores& s : scores_) s = {};
   for (auto& f : fit_) f.fill(0);
   count_ = 0;
 }
@@ -21,13 +21,11 @@ void CSitorFraming::Push(float soft) {
   ++count_;
   if (end + 1 < kSitorBits) return;
   CodeScores& rx = scores_[end % kScoreRing];
-  Group(end, 1, rx);
+  Group(end, rx);
   const std::int64_t dxEnd = end - kSitorRepeatBits;
   if (dxEnd + 1 < kSitorBits) return;
   const CodeScores& dx = scores_[dxEnd % kScoreRing];
-  float magnitude = 0;
-  for (int i = 0; i < kSitorBits; ++i)
-    magnitude += std::fabs(bits_[(dxEnd - i) & kRingMask]) + std::fabs(bits_[(end - i) & kRingMask]);
+  const float magnitude = Magnitude(dxEnd, end);
   if (!(magnitude > 0)) return;
   const int residue = static_cast<int>(dxEnd % kSitorSlotPairBits);
   for (int p = 0; p < 2; ++p) {
@@ -36,18 +34,35 @@ void CSitorFraming::Push(float soft) {
   }
 }
 
-void CSitorFraming::Group(std::int64_t end, int polarity, CodeScores& scores) const {
+float CSitorFraming::Magnitude(std::int64_t dxEnd, std::int64_t rxEnd) const {
+  float magnitude = 0;
+  for (int i = 0; i < kSitorBits; ++i)
+    magnitude += std::fabs(bits_[(dxEnd - i) & kRingMask]) + std::fabs(bits_[(rxEnd - i) & kRingMask]);
+  return magnitude;
+}
+
+double CSitorFraming::PairFit(std::int64_t dxEnd, int polarity) const {
+  const std::int64_t rxEnd = dxEnd + kSitorRepeatBits;
+  if (!Holds(dxEnd - kSitorBits + 1) || !Holds(rxEnd)) return 0;
+  CodeScores dx, rx;
+  Group(dxEnd, dx);
+  Group(rxEnd, rx);
+  const float magnitude = Magnitude(dxEnd, rxEnd);
+  return magnitude > 0 ? BestPairScore(dx, rx, polarity) / magnitude : 0;
+}
+
+void CSitorFraming::Group(std::int64_t end, CodeScores& scores) const {
   SoftGroup group{};
   if (Holds(end) && Holds(end - kSitorBits + 1)) {
     for (int i = 0; i < kSitorBits; ++i)
-      group[i] = static_cast<float>(polarity) * bits_[(end - kSitorBits + 1 + i) & kRingMask];
+      group[i] = bits_[(end - kSitorBits + 1 + i) & kRingMask];
   }
   ScoreGroup(group, scores);
 }
 
 PairDecision CSitorFraming::Decide(std::int64_t dxEnd, int polarity) const {
   CodeScores dx, rx;
-  Group(dxEnd, polarity, dx);
-  Group(dxEnd + kSitorRepeatBits, polarity, rx);
-  return DecidePair(dx, rx);
+  Group(dxEnd, dx);
+  Group(dxEnd + kSitorRepeatBits, rx);
+  return DecidePair(dx, rx, polarity);
 }

@@ -39,11 +39,15 @@ class CSitorFraming {
   // the polarity given; the RX copy counts as unknown when it has not
   // arrived (or has fallen out of the ring).
   PairDecision Decide(std::int64_t dxEnd, int polarity) const;
+  // How well the best hypothesis fits the pair of groups ending at `dxEnd`
+  // and 35 bits later (1: every bit agrees); 0 when a group is not held.
+  double PairFit(std::int64_t dxEnd, int polarity) const;
 
  private:
   static constexpr int kRingMask = kRingBits - 1;
   static constexpr int kScoreRing = 64;  // groups whose RX copy is still due
-  void Group(std::int64_t end, int polarity, CodeScores& scores) const;
+  void Group(std::int64_t end, CodeScores& scores) const;
+  float Magnitude(std::int64_t dxEnd, std::int64_t rxEnd) const;
 
   std::array<float, kRingBits> bits_{};
   std::array<CodeScores, kScoreRing> scores_{};

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 
 #include "telex/SitorTables.h"
 
 namespace {
+// How far below a perfect fit a copy's scores are held, in units of the
+// noise level the soft bits are scaled to.
+constexpr float kErasureFloor = 8.0F;
+
 struct CodeBook {
   std::array<unsigned char, kSitorCodeWords> codes{};
   std::array<std::array<float, kSitorBits>, kSitorCodeWords> signs{};
@@ -48,19 +53,22 @@ void ScoreGroup(const SoftGroup& group, CodeScores& scores) {
   for (int c = 0; c < kSitorCodeWords; ++c) {
     float sum = 0;
     for (int i = 0; i < kSitorBits; ++i) sum += group[i] * book.signs[c][i];
-    scores[c] = sum;
+    scores.score[c] = sum;
   }
+  float magnitude = 0;
+  for (float v : group) magnitude += std::fabs(v);
+  scores.floor = magnitude - kErasureFloor;
 }
 
-PairDecision DecidePair(const CodeScores& dx, const CodeScores& rx) {
+PairDecision DecidePair(const CodeScores& dx, const CodeScores& rx, int polarity) {
   const CodeBook& book = Book();
   constexpr float kNone = -std::numeric_limits<float>::max();
   // The best idle hypothesis and the two best characters.
-  float idle = dx[book.phasing2] + rx[book.phasing1];
+  float idle = dx.At(book.phasing2, polarity) + rx.At(book.phasing1, polarity);
   float first = kNone, second = kNone;
   int firstCode = 0;
   for (int c = 0; c < kSitorCodeWords; ++c) {
-    const float s = dx[c] + rx[c];
+    const float s = dx.At(c, polarity) + rx.At(c, polarity);
     if (IsIdle(book.codes[c])) {
       idle = std::max(idle, s);
     } else if (s > first) {
@@ -87,8 +95,8 @@ PairDecision DecidePair(const CodeScores& dx, const CodeScores& rx) {
 
 float BestPairScore(const CodeScores& dx, const CodeScores& rx, int polarity) {
   const CodeBook& book = Book();
-  const float p = static_cast<float>(polarity);
-  float best = p * (dx[book.phasing2] + rx[book.phasing1]);
-  for (int c = 0; c < kSitorCodeWords; ++c) best = std::max(best, p * (dx[c] + rx[c]));
+  float best = dx.At(book.phasing2, polarity) + rx.At(book.phasing1, polarity);
+  for (int c = 0; c < kSitorCodeWords; ++c)
+    best = std::max(best, dx.At(c, polarity) + rx.At(c, polarity));
   return best;
 }

@@ -20,8 +20,23 @@ using SoftGroup = std::array<float, kSitorBits>;
 // The code words, first received bit most significant.
 const std::array<unsigned char, kSitorCodeWords>& SitorCodeWords();
 
-// Correlation of a group with every code word.
-using CodeScores = std::array<float, kSitorCodeWords>;
+// Correlation of a group with every code word, held no lower than `floor`:
+// a copy hit by a burst of interference may look like a strong wrong code
+// word, and must not then outvote a clean other copy. The floor lies a
+// fixed distance (in units of the noise level) below a perfect fit, the
+// sum of the group's magnitudes: it is the score of "this copy was wiped
+// out", which only a strong copy can fall below. Weak copies in noise are
+// never held up, so plain soft combining decides them.
+struct CodeScores {
+  std::array<float, kSitorCodeWords> score{};
+  float floor = 0;
+  // Code word c's score with the soft bits taken as they are (polarity +1)
+  // or inverted (-1); the floor is the same either way.
+  float At(int c, int polarity) const {
+    const float s = polarity > 0 ? score[c] : -score[c];
+    return s > floor ? s : floor;
+  }
+};
 void ScoreGroup(const SoftGroup& group, CodeScores& scores);
 
 // The best and the runner-up hypotheses for a DX/RX pair, compared only
@@ -32,7 +47,7 @@ struct PairDecision {
   float score = 0;         // its summed correlation
   float margin = 0;        // over the best hypothesis with another outcome
 };
-PairDecision DecidePair(const CodeScores& dx, const CodeScores& rx);
+PairDecision DecidePair(const CodeScores& dx, const CodeScores& rx, int polarity);
 
 // The summed correlation of the best hypothesis alone, with the soft bits
 // taken as they are (polarity +1) or inverted (-1); for framing.

@@ -1,0 +1,187 @@
+#include "telex/enhanced/EnhancedTelexDecoder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+constexpr double kSampleRate = 22050;
+constexpr double kScale = 1.0 / 32768;
+// Telex shifts in use run from 85 to 850 Hz; the search looks a little wider.
+constexpr double kMinShiftHz = 80;
+constexpr double kMaxShiftHz = 900;
+constexpr double kSearchBaud = 50;  // sets the band taken as one tone
+// Tone passes that must agree (within kAgreeHz) before the detectors move.
+constexpr int kAgreeingPasses = 2;
+constexpr double kAgreeHz = 6;
+constexpr double kRetuneHz = 2;   // smaller moves are left alone
+constexpr double kFollowHz = 25;  // larger moves start the detectors afresh
+// The rate search's detectors integrate over a short time, for sharp edges.
+constexpr int kShortIntegration = CTelexRateSearch::kIntegration;
+// A character is credible when its stop element reads mark and its
+// decision values stand this far above the idle tone's level; printing
+// starts after kCredibleRun credible characters in a row and stops when
+// the running share of credible ones falls under kStopShare.
+constexpr double kCredibleContrast = 2.2;
+constexpr int kCredibleRun = 4;
+constexpr double kShareWeight = 0.25;
+constexpr double kStopShare = 0.3;
+}  // namespace
+
+CEnhancedTelexDecoder::CEnhancedTelexDecoder(CTelexText& text, ITelexStatusSink& status)
+    : text_(text), status_(status), baudot_(MakeBaudotTable()), audio_(kAudio) {
+  Reset();
+}
+
+void CEnhancedTelexDecoder::Reset() {
+  FskSearchRange range;
+  range.minShiftHz = kMinShiftHz;
+  range.maxShiftHz = kMaxShiftHz;
+  range.baud = kSearchBaud;
+  search_.Configure(range, kSampleRate);
+  rate_.Reset();
+  samples_ = decodedUpTo_ = 0;
+  tuned_ = decoding_ = false;
+  agreeingPasses_ = 0;
+  candidateLowHz_ = candidateHighHz_ = 0;
+  pendingCount_ = 0;
+  printing_ = false;
+  credibleRun_ = 0;
+  credibility_ = 0;
+  invert_ = true;
+  shift_ = 0;
+  shownRate_[0] = 0;
+  status_.SetStatus(1, "SEEKING    ");
+}
+
+void CEnhancedTelexDecoder::ProcessSample(int sample) {
+  const double x = sample * kScale;
+  audio_[static_cast<std::size_t>(samples_ & (kAudio - 1))] =
+      static_cast<std::int16_t>(std::clamp(sample, -32768, 32767));
+  samples_ += 1;
+  if (search_.Process(x)) OnTonePass();
+  if (!tuned_) return;
+  if (rate_.Process(short_.Process(x))) {
+    StartDecoding();  // decodes this sample too
+    return;
+  }
+  if (decoding_) Decode(x);
+}
+
+void CEnhancedTelexDecoder::Decode(double x) {
+  detectors_.Process(x);
+  const auto higher = static_cast<float>(detectors_.MarkLevel());
+  const auto lower = static_cast<float>(detectors_.SpaceLevel());
+  if (invert_ ? framing_.Push(higher, lower) : framing_.Push(lower, higher))
+    OnCharacter(framing_.Character());
+}
+
+// The rate is known (or has changed): everything after the last character
+// printed that the ring still holds is decoded afresh at that rate.
+void CEnhancedTelexDecoder::StartDecoding() {
+  ShowRate();
+  const double bitLength = rate_.BitLength();
+  const int integration = static_cast<int>(std::lround(bitLength));
+  detectors_.Configure(detectors_.MarkHz(), detectors_.SpaceHz(), kSampleRate, integration);
+  const std::int64_t from = std::max(decodedUpTo_, samples_ - kAudio);
+  framing_.Reset(bitLength, from, from + integration);
+  decoding_ = true;
+  for (std::int64_t i = from; i < samples_; ++i)
+    Decode(audio_[static_cast<std::size_t>(i & (kAudio - 1))] * kScale);
+}
+
+void CEnhancedTelexDecoder::ShowRate() {
+  char shown[sizeof shownRate_];
+  std::snprintf(shown, sizeof shown, "%3.1f Baud", kSampleRate / rate_.BitLength());
+  if (std::strcmp(shown, shownRate_) == 0) return;
+  std::memcpy(shownRate_, shown, sizeof shown);
+  status_.SetStatus(1, shownRate_);
+}
+
+// The detectors follow a pair that two passes in a row agree on: the
+// higher tone is the "mark" detector's, the lower the "space" one's.
+void CEnhancedTelexDecoder::OnTonePass() {
+  const FskTonePair& pair = search_.Result();
+  if (!pair.found) return;
+  if (std::fabs(pair.lowerHz - candidateLowHz_) < kAgreeHz &&
+      std::fabs(pair.higherHz - candidateHighHz_) < kAgreeHz)
+    agreeingPasses_ += 1;
+  else
+    agreeingPasses_ = 1;
+  candidateLowHz_ = pair.lowerHz;
+  candidateHighHz_ = pair.higherHz;
+  if (agreeingPasses_ < kAgreeingPasses) return;
+  Tune(pair.higherHz, pair.lowerHz);
+}
+
+void CEnhancedTelexDecoder::Tune(double higherHz, double lowerHz) {
+  const double move = std::max(std::fabs(higherHz - detectors_.MarkHz()),
+                               std::fabs(lowerHz - detectors_.SpaceHz()));
+  if (tuned_ && move <= kRetuneHz) return;
+  if (!tuned_ || move > kFollowHz) {
+    short_.Configure(higherHz, lowerHz, kSampleRate, kShortIntegration);
+    const int integration = decoding_ ? detectors_.Integration() : 1;
+    detectors_.Configure(higherHz, lowerHz, kSampleRate, integration);
+    if (tuned_) rate_.Reset();  // a new signal: its rate may differ
+    tuned_ = true;
+    return;
+  }
+  short_.Retune(higherHz, lowerHz, kSampleRate);
+  detectors_.Retune(higherHz, lowerHz, kSampleRate);
+}
+
+void CEnhancedTelexDecoder::OnCharacter(const FramedCharacter& c) {
+  const bool credible = c.stopMark && c.contrast > kCredibleContrast;
+  credibleRun_ = credible ? credibleRun_ + 1 : 0;
+  credibility_ += kShareWeight * ((credible ? 1.0 : 0.0) - credibility_);
+  if (pendingCount_ == kPending) {
+    std::copy(pendingCode_.begin() + 1, pendingCode_.end(), pendingCode_.begin());
+    std::copy(pendingCredible_.begin() + 1, pendingCredible_.end(), pendingCredible_.begin());
+    pendingCount_ -= 1;
+  }
+  pendingCode_[pendingCount_] = c.code;
+  pendingCredible_[pendingCount_] = credible;
+  pendingCount_ += 1;
+  if (printing_ && credibility_ < kStopShare) printing_ = false;
+  if (!printing_ && credibleRun_ >= kCredibleRun) {
+    printing_ = true;
+    // The characters before the credible run stay out unless they too are
+    // credible back to a gap.
+    int from = pendingCount_;
+    while (from > 0 && pendingCredible_[from - 1]) from -= 1;
+    PrintPending(from);
+  } else if (printing_) {
+    PrintPending(0);
+  }
+  if (printing_) decodedUpTo_ = c.endSample;
+}
+
+void CEnhancedTelexDecoder::PrintPending(int from) {
+  for (int i = from; i < pendingCount_; ++i) PrintCode(pendingCode_[i]);
+  pendingCount_ = 0;
+}
+
+void CEnhancedTelexDecoder::PrintCode(unsigned char code) {
+  if (code == kFiguresShift) {
+    shift_ = 1;
+  } else if (code == kLettersShift) {
+    shift_ = 0;
+  } else {
+    const unsigned char c = baudot_[shift_ == 1 ? code + 32 : code];
+    if (c == ' ' && unshiftOnSpace_) shift_ = 0;
+    text_.Print(c);
+  }
+}
+
+void CEnhancedTelexDecoder::Flush() {
+  if (tuned_ && !rate_.Found() && rate_.Conclude()) StartDecoding();
+  if (!decoding_) return;
+  if (printing_) {
+    PrintPending(0);
+    return;
+  }
+  int from = pendingCount_;
+  while (from > 0 && pendingCredible_[from - 1]) from -= 1;
+  if (pendingCount_ - from >= kCredibleRun / 2) PrintPending(from);
+}

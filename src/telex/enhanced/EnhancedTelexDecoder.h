@@ -1,0 +1,97 @@
+#pragma once
+// The enhanced radio telex decoder: start-stop ITA2 characters decided from
+// matched tone detectors. The tone search finds any pair 85 to 900 Hz apart
+// and the detectors follow it; short detectors feed the rate search, which
+// finds the bit length from the signal's runs; then matched detectors
+// integrated over one bit feed the start-stop framing. The audio of the
+// last 23 seconds is kept, so once the rate is known everything not yet
+// decoded is decoded again from there: the message prints from its first
+// character. Characters print only while the signal is credible (clear
+// tone contrast, stop bits that read mark), so noise prints next to nothing.
+//
+// Printing is the standard telex decoder's: letters and figures shifts,
+// "Unshift on Space", "Invert" (checked: the higher tone is mark), CR as 13
+// and LF as a vertical bar. Status field 1 shows "%3.1f Baud" once a rate
+// is found, "SEEKING    " until then.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "telex/BaudotTable.h"
+#include "telex/SampleDecoder.h"
+#include "telex/TelexSinks.h"
+#include "telex/TelexText.h"
+#include "telex/enhanced/FskToneDetectors.h"
+#include "telex/enhanced/FskToneSearch.h"
+#include "telex/enhanced/StartStopFraming.h"
+#include "telex/enhanced/TelexRateSearch.h"
+
+class CEnhancedTelexDecoder : public ITelexSampleDecoder {
+ public:
+  CEnhancedTelexDecoder(CTelexText& text, ITelexStatusSink& status);
+
+  // A telex reception starts: "Invert" checked, letters case, nothing found.
+  void Reset();
+  // One sample at 22,050 samples per second, signed 16-bit range.
+  void ProcessSample(int sample) override;
+  // End of input: a rate still unknown is taken from the runs seen so far,
+  // and the characters held back are printed when they are credible.
+  void Flush() override;
+
+  // The "Telex Window"'s toolbar options.
+  void OnInvert() { invert_ = !invert_; }
+  void OnUnshiftOnSpace() { unshiftOnSpace_ = !unshiftOnSpace_; }
+  void OnUnshiftNow() { shift_ = shift_ == 0 ? 1 : 0; }
+  bool invert() const { return invert_; }
+  bool unshiftOnSpace() const { return unshiftOnSpace_; }
+
+  bool RateFound() const { return rate_.Found(); }
+  double BitLength() const { return rate_.BitLength(); }
+  double MarkHz() const { return detectors_.MarkHz(); }
+  double SpaceHz() const { return detectors_.SpaceHz(); }
+
+ private:
+  static constexpr int kAudioBits = 19;  // 2^19 samples: 23.8 s
+  static constexpr std::int64_t kAudio = std::int64_t{1} << kAudioBits;
+  static constexpr int kPending = 32;
+
+  void OnTonePass();
+  void Tune(double higherHz, double lowerHz);
+  void StartDecoding();
+  void Decode(double x);
+  void OnCharacter(const FramedCharacter& c);
+  void PrintPending(int from);
+  void PrintCode(unsigned char code);
+  void ShowRate();
+
+  CTelexText& text_;
+  ITelexStatusSink& status_;
+  const BaudotTable baudot_;
+  CFskToneSearch search_;
+  CFskToneDetectors short_;      // for the rate search
+  CFskToneDetectors detectors_;  // matched to one bit
+  CTelexRateSearch rate_;
+  CStartStopFraming framing_;
+
+  std::vector<std::int16_t> audio_;  // a ring, allocated once
+  std::int64_t samples_ = 0;      // samples since Reset()
+  std::int64_t decodedUpTo_ = 0;  // characters before this sample are out
+  bool tuned_ = false;
+  bool decoding_ = false;
+  int agreeingPasses_ = 0;
+  double candidateLowHz_ = 0, candidateHighHz_ = 0;
+  char shownRate_[16] = {};
+
+  // Characters wait here until the signal is credible.
+  std::array<unsigned char, kPending> pendingCode_{};
+  std::array<bool, kPending> pendingCredible_{};
+  int pendingCount_ = 0;
+  bool printing_ = false;
+  int credibleRun_ = 0;
+  double credibility_ = 0;
+
+  bool invert_ = true;
+  bool unshiftOnSpace_ = false;
+  unsigned char shift_ = 0;
+};

@@ -1,0 +1,101 @@
+#include "telex/enhanced/TelexRateSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// The average reaches back about 6 s once settled.
+constexpr double kSettledWeight = 1.0 / 16384;
+// A peak counts when it stands this far above the median over all lags,
+// as a fraction of the correlation at lag 0 (noise alone stays under
+// 0.03 once a second or two has been averaged).
+constexpr double kClearPeak = 0.035;
+constexpr double kConcludingPeak = 0.025;
+constexpr std::int64_t kFewestSamples = 4096;  // decimated: 1.5 s
+// Peaks this close to the highest one are taken as its equals: the first
+// of them is the bit length, the others its multiples.
+constexpr double kEqualPeak = 0.55;
+// Passes in a row that must agree (within kAgree) before a rate is taken.
+constexpr int kAgreeingPasses = 10;
+constexpr double kAgree = 0.02;
+// Once a rate is found, the peak wanders a little in the noise; only a
+// move this large is a new rate.
+constexpr double kChange = 0.08;
+}  // namespace
+
+void CTelexRateSearch::Reset() {
+  soft_.fill(0);
+  edge_.fill(0);
+  correlation_.fill(0);
+  count_ = 0;
+  phase_ = 0;
+  meanEdge_ = power_ = 0;
+  candidate_ = 0;
+  agreeing_ = 0;
+  found_ = false;
+  bitLength_ = 0;
+}
+
+bool CTelexRateSearch::Decimated(double soft) {
+  const auto now = static_cast<int>(count_ & kMask);
+  soft_[now] = soft;
+  const double step = soft - soft_[(count_ - kEdgeSpan) & kMask];
+  count_ += 1;
+  const double weight = std::max(1.0 / static_cast<double>(count_), kSettledWeight);
+  meanEdge_ += weight * (std::fabs(step) - meanEdge_);
+  const double edge = std::fabs(step) - meanEdge_;
+  edge_[now] = edge;
+  power_ += weight * (edge * edge - power_);
+  if (count_ > kMaxLag + kEdgeSpan) {
+    for (int i = 0; i < kLags; ++i) {
+      const double product = edge * edge_[(count_ - 1 - kMinLag - i) & kMask];
+      correlation_[i] += weight * (product - correlation_[i]);
+    }
+  }
+  if (count_ % kPassLength != 0) return false;
+  return Pass(kClearPeak);
+}
+
+bool CTelexRateSearch::Conclude() { return !found_ && Pass(kConcludingPeak) && found_; }
+
+bool CTelexRateSearch::Pass(double clearness) {
+  if (count_ < kFewestSamples) return false;
+  const double lag = Peak(clearness);
+  if (lag <= 0) {
+    agreeing_ = 0;
+    return false;
+  }
+  const double length = lag * kDecimation;
+  agreeing_ = candidate_ > 0 && std::fabs(length / candidate_ - 1) < kAgree ? agreeing_ + 1 : 1;
+  candidate_ = length;
+  const bool concluding = clearness < kClearPeak;
+  if (agreeing_ < kAgreeingPasses && !concluding) return false;
+  if (found_ && std::fabs(length / bitLength_ - 1) < kChange) return false;
+  found_ = true;
+  bitLength_ = std::clamp(length, kShortestBit * 0.98, kLongestBit);
+  return true;
+}
+
+double CTelexRateSearch::Peak(double clearness) const {
+  std::array<double, kLags> sorted = correlation_;
+  std::nth_element(sorted.begin(), sorted.begin() + kLags / 2, sorted.end());
+  const double median = sorted[kLags / 2];
+  double highest = 0;
+  for (double c : correlation_) highest = std::max(highest, c - median);
+  const double spread = power_;
+  if (std::getenv("RDBG")) { int im = 0; for (int i = 0; i < kLags; ++i) if (correlation_[i] > correlation_[im]) im = i; std::fprintf(stderr, "pass t=%.1f clear=%.2f maxlag=%d\n", count_ * 8 / 22050.0, highest / spread, (kMinLag + im) * 8); }
+  if (!(spread > 0) || highest < clearness * spread) return 0;
+  for (int i = 1; i + 1 < kLags; ++i) {
+    const double c = correlation_[i];
+    if (c - median < kEqualPeak * highest || c < correlation_[i - 1] || c < correlation_[i + 1])
+      continue;
+    // A parabola through the peak and its neighbours.
+    const double left = correlation_[i - 1], right = correlation_[i + 1];
+    const double curvature = left - 2 * c + right;
+    const double offset = curvature < 0 ? 0.5 * (left - right) / curvature : 0;
+    return kMinLag + i + std::clamp(offset, -0.5, 0.5);
+  }
+  return 0;
+}
