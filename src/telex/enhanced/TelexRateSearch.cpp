@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 // The average reaches back about 6 s once settled.
@@ -23,6 +21,19 @@ constexpr double kAgree = 0.02;
 // Once a rate is found, the peak wanders a little in the noise; only a
 // move this large is a new rate.
 constexpr double kChange = 0.08;
+// A new rate must hold for this many times as many passes.
+constexpr int kChangePasses = 4;
+// Bit lengths of the rates in common use (45.45, 50, 75 and 100 baud); an
+// estimate this close to one is taken as that one, since the peak of an
+// averaged correlation is broad.
+constexpr double kCommonBits[] = {485.1, 441.0, 294.0, 220.5};
+constexpr double kSnap = 0.05;
+
+double Snapped(double bitLength) {
+  for (double common : kCommonBits)
+    if (std::fabs(bitLength / common - 1) < kSnap) return common;
+  return bitLength;
+}
 }  // namespace
 
 void CTelexRateSearch::Reset() {
@@ -67,11 +78,12 @@ bool CTelexRateSearch::Pass(double clearness) {
     agreeing_ = 0;
     return false;
   }
-  const double length = lag * kDecimation;
+  const double length = Snapped(lag * kDecimation);
   agreeing_ = candidate_ > 0 && std::fabs(length / candidate_ - 1) < kAgree ? agreeing_ + 1 : 1;
   candidate_ = length;
   const bool concluding = clearness < kClearPeak;
-  if (agreeing_ < kAgreeingPasses && !concluding) return false;
+  const int needed = found_ ? kAgreeingPasses * kChangePasses : kAgreeingPasses;
+  if (agreeing_ < needed && !concluding) return false;
   if (found_ && std::fabs(length / bitLength_ - 1) < kChange) return false;
   found_ = true;
   bitLength_ = std::clamp(length, kShortestBit * 0.98, kLongestBit);
@@ -85,7 +97,6 @@ double CTelexRateSearch::Peak(double clearness) const {
   double highest = 0;
   for (double c : correlation_) highest = std::max(highest, c - median);
   const double spread = power_;
-  if (std::getenv("RDBG")) { int im = 0; for (int i = 0; i < kLags; ++i) if (correlation_[i] > correlation_[im]) im = i; std::fprintf(stderr, "pass t=%.1f clear=%.2f maxlag=%d\n", count_ * 8 / 22050.0, highest / spread, (kMinLag + im) * 8); }
   if (!(spread > 0) || highest < clearness * spread) return 0;
   for (int i = 1; i + 1 < kLags; ++i) {
     const double c = correlation_[i];
