@@ -14,7 +14,7 @@ constexpr double kConcludingPeak = 0.025;
 constexpr std::int64_t kFewestSamples = 4096;  // decimated: 1.5 s
 // Peaks this close to the highest one are taken as its equals: the first
 // of them is the bit length, the others its multiples.
-constexpr double kEqualPeak = 0.55;
+constexpr double kEqualPeak = 0.4;
 // Passes in a row that must agree (within kAgree) before a rate is taken.
 constexpr int kAgreeingPasses = 10;
 constexpr double kAgree = 0.02;

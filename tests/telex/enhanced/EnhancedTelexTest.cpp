@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "measure/NavtexRuns.h"
+#include "measure/TelexRuns.h"
+#include "measure/TextScore.h"
+#include "siggen/TelexBroadcast.h"
+#include "telex/enhanced/EnhancedTelexDecoder.h"
+
+namespace {
+const std::string kMessage =
+    "ZCZC 1205 UTC: GALE WARNING SW 8 TO 9, VIS 2 NM.\nSHIPS REPORT (REPEAT) 73'S! NNNN";
+
+class Recorder : public ITelexCharSink, public ITelexStatusSink {
+ public:
+  void PutChar(unsigned char c) override { chars += static_cast<char>(c); }
+  void SetStatus(int field, const std::string& text) override { status[field] = text; }
+  std::string chars;
+  std::map<int, std::string> status;
+};
+
+// The decoder with its sinks; options are set before the samples go in.
+struct Receiver {
+  Recorder sinks;
+  CTelexText text{sinks};
+  std::unique_ptr<CEnhancedTelexDecoder> decoder =
+      std::make_unique<CEnhancedTelexDecoder>(text, sinks);
+
+  std::string Decode(const std::vector<int>& samples) {
+    for (int s : samples) decoder->ProcessSample(s);
+    decoder->Flush();
+    return text.tlxbuffer;
+  }
+};
+
+std::vector<int> Samples(const siggen::TelexParameters& p, const std::string& message,
+                         siggen::RenderOptions options) {
+  std::string error;
+  auto broadcast = siggen::TelexBroadcast::Create(p, message, error);
+  EXPECT_TRUE(broadcast) << error;
+  if (!broadcast) return {};
+  return measure::CaptureSamples(*broadcast, options);
+}
+}  // namespace
+
+TEST(EnhancedTelex, CleanBroadcastsDecodeExactlyFromTheFirstCharacter) {
+  struct Case {
+    double baud, shiftHz;
+    bool markLow;         // transmitter's mark on the lower tone, "Invert" unchecked
+    bool unshiftOnSpace;  // at both ends
+    const char* status;
+  } cases[] = {
+      {45.45, 170, false, false, "45.5 Baud"}, {50, 170, false, false, "50.0 Baud"},
+      {50, 425, false, false, "50.0 Baud"},    {50, 850, false, false, "50.0 Baud"},
+      {75, 170, false, false, "75.0 Baud"},
+      {50, 450, true, false, "50.0 Baud"},     {50, 170, false, true, "50.0 Baud"},
+  };
+  for (const Case& c : cases) {
+    siggen::TelexParameters p;
+    p.baud = c.baud;
+    p.shiftHz = c.shiftHz;
+    p.invert = c.markLow;
+    p.unshiftOnSpace = c.unshiftOnSpace;
+    siggen::RenderOptions options;
+    options.snrDb = 20;
+    Receiver r;
+    if (c.markLow) r.decoder->OnInvert();
+    if (c.unshiftOnSpace) r.decoder->OnUnshiftOnSpace();
+    const std::string name = std::to_string(c.baud) + " baud " + std::to_string(c.shiftHz) + " Hz";
+    EXPECT_EQ(r.Decode(Samples(p, kMessage, options)), measure::TelexPrinted(kMessage)) << name;
+    EXPECT_EQ(r.sinks.chars, r.text.tlxbuffer) << name;
+    EXPECT_EQ(r.sinks.status[1], c.status) << name;
+  }
+}
+
+TEST(EnhancedTelex, FollowsAMistuningOf100HzEitherWay) {
+  for (double offset : {-100.0, 100.0}) {
+    siggen::RenderOptions options;
+    options.snrDb = 6;
+    options.offsetHz = offset;
+    Receiver r;
+    EXPECT_EQ(r.Decode(Samples({}, kMessage, options)), measure::TelexPrinted(kMessage)) << offset;
+    EXPECT_NEAR(r.decoder->MarkHz(), 2085 + offset, 15) << offset;
+    EXPECT_NEAR(r.decoder->SpaceHz(), 1915 + offset, 15) << offset;
+  }
+}
+
+// At -6 dB the standard chain's text is mostly garbage even after it has
+// settled, while the enhanced one's is nearly all right from its first
+// character.
+TEST(EnhancedTelex, ANoisyRecordingDecodesWhereTheStandardChainFails) {
+  std::string message;
+  for (int i = 0; i < 4; ++i) message += kMessage + "\n";
+  siggen::RenderOptions options;
+  options.snrDb = -6;
+  options.seed = 7;
+  std::string error;
+  auto broadcast = siggen::TelexBroadcast::Create({}, message, error);
+  ASSERT_TRUE(broadcast) << error;
+  const std::vector<int> samples = measure::CaptureSamples(*broadcast, options);
+  const std::string sent = measure::TelexPrinted(message);
+  const std::string enhanced = measure::DecodeEnhancedTelex(samples);
+  EXPECT_LE(measure::CharacterErrorRate(sent, enhanced), 0.1) << enhanced;
+  const std::string settled = sent.substr(sent.size() / 3);
+  const std::string standard = measure::DecodeStandardTelex(samples);
+  EXPECT_GE(static_cast<double>(measure::EditDistanceAfterStart(settled, standard)),
+            0.5 * static_cast<double>(settled.size()))
+      << standard;
+}
+
+TEST(EnhancedTelex, NoiseSilenceAndASingleToneInventNoText) {
+  siggen::RenderOptions noise;
+  noise.snrDb = -60;  // the tones far below the noise: pure noise, 10 minutes
+  siggen::TelexParameters quiet;
+  quiet.idleBeforeSeconds = 600;
+  Receiver noisy;
+  EXPECT_LT(noisy.Decode(Samples(quiet, "", noise)).size(), 10u) << noisy.text.tlxbuffer;
+
+  Receiver silent;
+  EXPECT_EQ(silent.Decode(std::vector<int>(22050 * 60, 0)), "");
+  EXPECT_EQ(silent.sinks.status[1], "SEEKING    ");
+
+  siggen::TelexParameters tone;
+  tone.idleBeforeSeconds = 60;
+  siggen::RenderOptions clean;
+  clean.snrDb = 10;
+  Receiver single;
+  EXPECT_EQ(single.Decode(Samples(tone, "", clean)), "");
+}
+
+TEST(EnhancedTelex, ATruncatedRecordingPrintsOnlyWhatWasSent) {
+  siggen::RenderOptions options;
+  options.snrDb = 10;
+  std::vector<int> samples = Samples({}, kMessage, options);
+  samples.resize(samples.size() * 2 / 3);
+  Receiver r;
+  const std::string text = r.Decode(samples);
+  const std::string sent = measure::TelexPrinted(kMessage);
+  ASSERT_GT(text.size(), 20u);
+  ASSERT_LT(text.size(), sent.size());
+  EXPECT_EQ(text.substr(0, text.size() - 1), sent.substr(0, text.size() - 1));
+}
+
+TEST(EnhancedTelex, ResetStartsWithInvertCheckedAndTheToolbarOptionsToggle) {
+  Receiver r;
+  EXPECT_TRUE(r.decoder->invert());
+  r.decoder->OnInvert();
+  EXPECT_FALSE(r.decoder->invert());
+  EXPECT_FALSE(r.decoder->unshiftOnSpace());
+  r.decoder->OnUnshiftOnSpace();
+  EXPECT_TRUE(r.decoder->unshiftOnSpace());
+  r.decoder->Reset();
+  EXPECT_TRUE(r.decoder->invert());
+  EXPECT_EQ(r.sinks.status[1], "SEEKING    ");
+}
