@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "siggen/HfChannels.h"
 #include "toolcli/CommandLine.h"
 #include "toolcli/CommonOptions.h"
 #include "toolcli/NumberOptions.h"
@@ -71,23 +72,37 @@ TEST(GeneratorCommandLine, ValuesAreReadAsWritten) {
                 !g.common.render.snrDb && g.seconds == 5.0 && !g.invert && g.corrupt.empty();
        }},
       // CLI11 alone reads a leading 0 as octal: 044100 would be 18496 Hz.
-      {{"--rate", "044100"}, [](const Generator& g) { return g.common.render.sampleRate == 44100; }},
+      {{"--rate", "044100"},
+       [](const Generator& g) { return g.common.render.sampleRate == 44100; }},
       {{"--rate", "+8000"}, [](const Generator& g) { return g.common.render.sampleRate == 8000; }},
       {{"--rate=48000"}, [](const Generator& g) { return g.common.render.sampleRate == 48000; }},
       {{"--rate", "8000", "--rate", "22050"},
        [](const Generator& g) { return g.common.render.sampleRate == 22050; }},
       {{"--seed", "18446744073709551615"},
-       [](const Generator& g) { return g.common.seed == std::numeric_limits<std::uint64_t>::max(); }},
+       [](const Generator& g) {
+         return g.common.seed == std::numeric_limits<std::uint64_t>::max();
+       }},
       {{"--seed", "0"}, [](const Generator& g) { return g.common.seed == 0; }},
       {{"--offset", "-2.5"}, [](const Generator& g) { return g.common.render.offsetHz == -2.5; }},
-      {{"--clock-ppm", "-1e2"}, [](const Generator& g) { return g.common.render.clockPpm == -100; }},
+      {{"--clock-ppm", "-1e2"},
+       [](const Generator& g) { return g.common.render.clockPpm == -100; }},
       {{"--noise", "-3"}, [](const Generator& g) { return g.common.render.snrDb == -3.0; }},
       {{"--level", "0.25"}, [](const Generator& g) { return g.common.render.amplitude == 0.25; }},
+      {{}, [](const Generator& g) { return !g.common.Render().channel; }},
+      {{"--channel", "poor", "--channel-seed", "12"},
+       [](const Generator& g) {
+         const siggen::RenderOptions r = g.common.Render();
+         return r.channel == siggen::HfChannel::Poor && r.channelSeed == 12 && r.seed == 1;
+       }},
+      {{"--channel=flutter"},
+       [](const Generator& g) { return g.common.Render().channel == siggen::HfChannel::Flutter; }},
       {{"--seconds", "0"}, [](const Generator& g) { return g.seconds == 0.0; }},
       {{"--lpm", "240"}, [](const Generator& g) { return g.lpm == 240; }},
       {{"--invert"}, [](const Generator& g) { return g.invert; }},
       {{"--corrupt", "1,20,3", "--corrupt", "4"},
-       [](const Generator& g) { return g.corrupt == std::vector<int>{1, 20, 3, 4}; }},
+       [](const Generator& g) {
+         return g.corrupt == std::vector<int>{1, 20, 3, 4};
+       }},
       {{"--corrupt", "0"}, [](const Generator& g) { return g.corrupt == std::vector<int>{0}; }},
   };
   for (const Accepted& c : cases) {
@@ -133,6 +148,11 @@ TEST(GeneratorCommandLine, MistakesAreUsageErrorsThatSayWhy) {
       {{"--offset", "0x1p3"}, "--offset: 0x1p3 is not a number"},
       {{"--offset", " 5"}, "--offset:  5 is not a number"},
       {{"--level", "0"}, "--level: 0 is not above 0"},
+      {{"--channel", "awgn"},
+       "--channel: no channel is called \"awgn\": choose good, moderate, poor or flutter"},
+      {{"--channel", "Moderate"},
+       "--channel: no channel is called \"Moderate\": choose good, moderate, poor or flutter"},
+      {{"--channel-seed", "-3"}, "--channel-seed: -3 is below 0"},
       {{"--seconds", "-0.5"}, "--seconds: -0.5 is below 0"},
       {{"--corrupt", "1,-2"}, "--corrupt: -2 is below 0"},
       {{"--corrupt", "1,x"}, "--corrupt: x is not a whole number"},

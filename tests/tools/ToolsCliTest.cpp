@@ -66,13 +66,12 @@ class ToolHelpTest : public ::testing::TestWithParam<Tool> {};
 TEST_P(ToolHelpTest, HelpExitsCleanlyWithUsageAndCommonOptions) {
   const ToolRun run = Execute(GetParam().path, "--help");
   EXPECT_EQ(run.status, 0);
-  for (const char* part :
-       {"Usage:", "--output", "--rate", "--noise", "--offset", "--clock-ppm", "--seed"}) {
+  for (const char* part : {"Usage:", "--output", "--rate", "--noise", "--offset", "--clock-ppm",
+                           "--seed", "--channel", "--channel-seed"}) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
   }
   std::istringstream lines(run.out);
-  for (std::string line; std::getline(lines, line);)
-    EXPECT_LE(line.size(), 80u) << line;
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolHelpTest,
@@ -109,6 +108,9 @@ TEST(ToolsTest, NonsenseNumbersAreUsageErrors) {
       {SG_NAVTEXGEN, "--shift 0", "--shift: 0 is not above 0"},
       {SG_NAVTEXGEN, "--corrupt-dx 3,-1", "--corrupt-dx: -1 is below 0"},
       {SG_NAVTEXGEN, "--seed -1", "--seed: -1 is below 0"},
+      {SG_FAXGEN, "--channel bad " + picture, "--channel: no channel is called \"bad\""},
+      {SG_TELEXGEN, "--channel ''", "--channel: no channel is called \"\""},
+      {SG_NAVTEXGEN, "--channel ccir-moderate", "no channel is called \"ccir-moderate\""},
   };
   for (const auto& c : cases) {
     const auto wav = TempDir() / "never.wav";
@@ -118,6 +120,46 @@ TEST(ToolsTest, NonsenseNumbersAreUsageErrors) {
     EXPECT_FALSE(fs::exists(wav)) << c.arguments;
   }
 }
+
+// Every generator fades through the channel it is given, the same way for
+// the same fading seed.
+struct ShortBroadcast {
+  const char* name;
+  const char* path;
+  std::string arguments;  // for a broadcast of a few seconds
+};
+class ToolChannelTest : public ::testing::TestWithParam<ShortBroadcast> {};
+
+TEST_P(ToolChannelTest, FadesThroughTheChosenChannel) {
+  const std::string tool = GetParam().name;
+  const auto make = [&](const std::string& name, const std::string& options) {
+    const auto wav = TempDir() / (tool + "_" + name + ".wav");
+    const ToolRun run =
+        Execute(GetParam().path, GetParam().arguments + options + " -o '" + wav.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    return Slurp(wav);
+  };
+  const std::string clean = make("clean", "");
+  const std::string faded = make("faded", "--channel flutter --channel-seed 4");
+  EXPECT_EQ(faded.size(), clean.size());
+  EXPECT_GT(faded.size(), 44u);
+  EXPECT_NE(faded, clean);
+  EXPECT_EQ(make("again", "--channel flutter --channel-seed 4"), faded);
+  EXPECT_NE(make("other", "--channel flutter --channel-seed 5"), faded);
+  EXPECT_NE(make("poor", "--channel poor --channel-seed 4"), faded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ToolChannelTest,
+    ::testing::Values(ShortBroadcast{"faxgen", SG_FAXGEN,
+                                     "'" + WritePgm("channel.pgm", 64, 4, 128) +
+                                         "' --start-seconds 1 --phasing-seconds 1 --stop-seconds 1 "
+                                         "--black-seconds 0 "},
+                      ShortBroadcast{"telexgen", SG_TELEXGEN,
+                                     "--text CQ --idle-before 0.2 --idle-after 0.2 "},
+                      ShortBroadcast{"navtexgen", SG_NAVTEXGEN,
+                                     "--message E --phasing-seconds 1 --tail-seconds 1 "}),
+    CaseName<ShortBroadcast>);
 
 TEST(FaxgenTest, WritesTheWholeBroadcastAtTheChosenRate) {
   const auto wav = (TempDir() / "fax48k.wav").string();

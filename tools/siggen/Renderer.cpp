@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "siggen/GaussianNoise.h"
 #include "siggen/Pcm16.h"
 #include "siggen/PhaseOscillator.h"
 #include "siggen/SampleClock.h"
+#include "siggen/WattersonChannel.h"
 #include "siggen/WavFileSink.h"
 
 namespace siggen {
@@ -19,6 +21,10 @@ constexpr double kCleanAmplitude = 0.5;
 // scale): 4.5 standard deviations of head room, so about one sample in
 // 100,000 clips.
 constexpr double kNoisyRms = 0.22;
+// A Rayleigh-faded tone's power is exponentially distributed about its
+// mean: at half the amplitude it exceeds full scale for about e^-16 of
+// the time without noise.
+constexpr double kFadingHeadroom = 0.5;
 
 double NoiseToSignalRatio(double snrDb, double sampleRate) {
   // Noise variance per unit of tone amplitude squared.
@@ -30,13 +36,38 @@ SampleClock ClockOf(const RenderOptions& options) {
   return SampleClock(options.sampleRate, options.clockPpm, options.timeStretch);
 }
 
+// The transmitted tone as the recorder receives it, before the noise.
+class Reception {
+ public:
+  Reception(const RenderOptions& options, double sampleRate)
+      : amplitude_(SignalAmplitude(options)), sampleRate_(sampleRate) {
+    if (options.channel)
+      channel_.emplace(ProfileOf(*options.channel), sampleRate, options.channelSeed);
+  }
+
+  double Next(double frequencyHz) {
+    if (!channel_) return amplitude_ * oscillator_.Next(frequencyHz, sampleRate_);
+    // The oscillator gives the analytic tone directly, so the channel needs
+    // no Hilbert transformer (whose length and ripple would blur the
+    // keying); its imaginary part is the tone Next() makes.
+    return amplitude_ * channel_->Process(oscillator_.NextPhasor(frequencyHz, sampleRate_)).imag();
+  }
+
+ private:
+  double amplitude_;
+  double sampleRate_;
+  PhaseOscillator oscillator_;
+  std::optional<WattersonChannel> channel_;
+};
+
 }  // namespace
 
 double SignalAmplitude(const RenderOptions& options) {
   if (options.amplitude) return *options.amplitude;
-  if (!options.snrDb) return kCleanAmplitude;
+  const double headroom = options.channel ? kFadingHeadroom : 1.0;
+  if (!options.snrDb) return headroom * kCleanAmplitude;
   const double ratio = NoiseToSignalRatio(*options.snrDb, options.sampleRate);
-  return std::min(kCleanAmplitude, kNoisyRms / std::sqrt(0.5 + ratio));
+  return headroom * std::min(kCleanAmplitude, kNoisyRms / std::sqrt(0.5 + ratio));
 }
 
 bool CheckRenderOptions(const FrequencyPlan& plan, const RenderOptions& options,
@@ -80,7 +111,7 @@ bool Render(const FrequencyPlan& plan, const RenderOptions& options, SampleSink&
   const double amplitude = SignalAmplitude(options);
   const double sigma =
       options.snrDb ? NoiseSigmaFor(*options.snrDb, amplitude, options.sampleRate) : 0.0;
-  PhaseOscillator oscillator;
+  Reception reception(options, clock.TrueRate());
   GaussianNoise noise(options.seed);
   std::array<std::int16_t, 4096> block{};
   const long long frames = clock.FramesFor(plan.Duration());
@@ -90,7 +121,7 @@ bool Render(const FrequencyPlan& plan, const RenderOptions& options, SampleSink&
     for (std::size_t i = 0; i < count; ++i) {
       const double t = clock.TimeOf(start + static_cast<long long>(i));
       const double frequency = plan.FrequencyAt(t) + options.offsetHz;
-      double value = amplitude * oscillator.Next(frequency, clock.TrueRate());
+      double value = reception.Next(frequency);
       if (sigma > 0.0) value += sigma * noise.Next();
       block[i] = ToPcm16(value);
     }

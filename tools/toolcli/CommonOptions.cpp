@@ -6,11 +6,21 @@
 #include "toolcli/NumberOptions.h"
 
 namespace toolcli {
+namespace {
+
+CLI::Validator ChannelName() {
+  return CLI::Validator(
+      [](std::string& name) -> std::string {
+        if (siggen::HfChannelNamed(name)) return {};
+        return "no channel is called \"" + name + "\": choose " + siggen::HfChannelChoices();
+      },
+      "");
+}
+
+}  // namespace
 
 void CommonOptions::Register(CLI::App& app) {
-  app.add_option("-o,--output", output, "WAV file to write")
-      ->type_name("FILE")
-      ->required();
+  app.add_option("-o,--output", output, "WAV file to write")->type_name("FILE")->required();
   AddNumber(app, "--rate", render.sampleRate, "HZ", "sample rate of the recording (default 44100)",
             Sign::AboveZero);
   AddNumber(app, "--noise", render.snrDb, "SNR_DB",
@@ -18,6 +28,14 @@ void CommonOptions::Register(CLI::App& app) {
             Sign::Any);
   AddNumber(app, "--seed", seed, "N",
             "seed of the noise (default 1): the same seed gives the same recording");
+  app.add_option("--channel", channel,
+                 "put the signal through a two-path Rayleigh-fading HF channel before the noise: "
+                 "good (0.5 ms, 0.1 Hz), moderate (1 ms, 0.5 Hz), poor (2 ms, 1 Hz) or flutter "
+                 "(0.5 ms, 10 Hz); the noise keeps the mean signal-to-noise ratio")
+      ->type_name("NAME")
+      ->check(ChannelName());
+  AddNumber(app, "--channel-seed", channelSeed, "N",
+            "seed of the fading (default 1): the same seed gives the same fades");
   AddNumber(app, "--offset", render.offsetHz, "HZ",
             "shift every tone by this many hertz (mistuning)", Sign::Any);
   AddNumber(app, "--clock-ppm", render.clockPpm, "PPM",
@@ -33,6 +51,8 @@ void CommonOptions::Register(CLI::App& app) {
 siggen::RenderOptions CommonOptions::Render() const {
   siggen::RenderOptions options = render;
   options.seed = seed;
+  options.channelSeed = channelSeed;
+  if (!channel.empty()) options.channel = siggen::HfChannelNamed(channel);
   return options;
 }
 

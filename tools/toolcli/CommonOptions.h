@@ -1,10 +1,9 @@
 #pragma once
 // The options every generator shares (output file, sample rate, noise,
-// mistuning, clock error, level) and the step that renders a broadcast into
+// fading channel, mistuning, clock error, level) and the step that renders a broadcast into
 // the WAV file they describe.
 
 #include <CLI/CLI.hpp>
-
 #include <iosfwd>
 #include <string>
 
@@ -17,6 +16,8 @@ struct CommonOptions {
   std::string output;
   siggen::RenderOptions render;
   unsigned long long seed = 1;
+  std::string channel;  // a name of siggen::HfChannelNamed, or empty for none
+  unsigned long long channelSeed = 1;
 
   void Register(CLI::App& app);
   siggen::RenderOptions Render() const;
