@@ -4,8 +4,6 @@
 // both chains on a generated broadcast in white noise, as counters.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -18,7 +16,6 @@
 #include "audio/CSoundIn.h"
 #include "common/Clock.h"
 #include "common/MemorySettings.h"
-#include "common/Notifier.h"
 #include "fax/CFaxDemodulator.h"
 #include "fax/CLineDecoder.h"
 #include "fax/enhanced/CEnhancedFaxDemodulator.h"
@@ -29,15 +26,6 @@ namespace {
 
 constexpr int kSamples = kFramesPerBlock / 2;  // 2 s at 22,050 samples a second
 constexpr double kBlockSeconds = 2.0;
-
-class Host : public IFaxHost {
- public:
-  bool IsReceiving() const override { return receiving; }
-  void TerminateReception() override { receiving = false; }
-  void TryAnotherFreq() override {}
-  void SetFreq() override {}
-  bool receiving = true;
-};
 
 class Discard : public IPixelSink {
  public:
@@ -66,24 +54,6 @@ std::vector<std::vector<int16_t>> PictureBlocks() {
   return blocks;
 }
 
-struct Capture {
-  Capture() {
-    CaptureConfig config;
-    config.kind = CaptureConfig::Kind::Stream;
-    config.streamFd = fd;
-    config.paced = false;
-    sc.Configure(config);
-    if (!sc.Open()) std::abort();
-  }
-  ~Capture() {
-    sc.Close();
-    close(fd);
-  }
-  int fd = open("/dev/null", O_RDONLY);
-  SilentNotifier notifier;
-  CSoundIn sc{notifier};
-};
-
 void Report(benchmark::State& state, long allocations) {
   state.counters["audio_s_per_s"] = benchmark::Counter(
       kBlockSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -92,8 +62,9 @@ void Report(benchmark::State& state, long allocations) {
 }
 
 void BM_EnhancedDemodulator(benchmark::State& state) {
-  Capture capture;
-  Host host;
+  enhancedfax::UnpumpedCapture capture;
+  if (!capture.opened) std::abort();
+  enhancedfax::CountingHost host;
   Discard sink;
   auto timing = std::make_unique<CFaxDemodulator>(capture.sc, host, sink);
   auto demod = std::make_unique<CEnhancedFaxDemodulator>(capture.sc, host, sink, *timing);
@@ -115,8 +86,9 @@ void BM_EnhancedDemodulator(benchmark::State& state) {
 BENCHMARK(BM_EnhancedDemodulator)->Unit(benchmark::kMillisecond);
 
 void BM_EnhancedReceptionChain(benchmark::State& state) {
-  Capture capture;
-  Host host;
+  enhancedfax::UnpumpedCapture capture;
+  if (!capture.opened) std::abort();
+  enhancedfax::CountingHost host;
   SystemClock clock;
   MemorySettings settings;
   auto decoder = std::make_unique<CLineDecoder>(host, clock, settings);
@@ -147,7 +119,10 @@ BENCHMARK(BM_EnhancedReceptionChain)->Unit(benchmark::kMillisecond);
 // Picture scores on the measurement chart (120 lines of picture at 120
 // lines a minute, index 576): the correlation with the picture the same
 // chain makes of the noise-free recording (same start), and with the ideal
-// picture of the source (manual start only). Arguments: chain (0 zero-
+// picture of the source (manual start only); with automatic start the
+// pictures are first aligned (up to a row and 64 columns), since noise moves
+// the phasing a little. Also how often an automatic start found phasing and
+// how often the stop tone ended the picture. Arguments: chain (0 zero-
 // crossing, 1 enhanced), SNR in dB in 3 kHz (99: none), automatic start.
 struct Scored {
   enhancedfax::ReceivedFax clean;
@@ -186,8 +161,10 @@ void BM_PictureScore(benchmark::State& state) {
       render.seed = static_cast<std::uint64_t>(seed);
       const enhancedfax::ReceivedFax fax =
           enhancedfax::ReceiveFax(siggen::RenderToVector(MeasuredBroadcast(), render), options);
-      sum += enhancedfax::PictureCorrelation(clean.clean.picture, fax.picture);
-      started += fax.phasingFound;
+      sum += options.automaticStart
+                 ? enhancedfax::AlignedCorrelation(clean.clean.picture, fax.picture)
+                 : enhancedfax::PictureCorrelation(clean.clean.picture, fax.picture);
+      started += options.automaticStart && fax.phasingFound;
       stopped += fax.ended && fax.endSeconds < MeasuredBroadcast().Duration();
     }
   }

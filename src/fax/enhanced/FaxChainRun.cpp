@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
-#include "audio/CSoundIn.h"
 #include "common/Clock.h"
 #include "common/MemorySettings.h"
-#include "common/Notifier.h"
 #include "fax/CFaxDemodulator.h"
 #include "fax/CLineDecoder.h"
 #include "fax/enhanced/CEnhancedFaxDemodulator.h"
@@ -19,22 +18,12 @@
 namespace enhancedfax {
 namespace {
 
-class Host : public IFaxHost {
- public:
-  bool IsReceiving() const override { return receiving; }
-  void TerminateReception() override {
-    receiving = false;
-    ++terminations;
-  }
-  void TryAnotherFreq() override {}
-  void SetFreq() override {}
-  bool receiving = true;
-  int terminations = 0;
-};
-
-// A line decoder set up as reception control sets it up for a reception.
-struct Decoding {
-  explicit Decoding(const ChainOptions& options) : decoder(host, clock, settings) {
+// A line decoder set up as reception control sets it up for a reception,
+// noting after every block of pixels (a second at 120 lines a minute) what
+// it has reached.
+struct Decoding : IPixelSink {
+  explicit Decoding(const ChainOptions& options)
+      : decoder(host, clock, settings), step(TrueSourceStep(options.speed)) {
     decoder.speed = options.speed;
     decoder.ioc = options.ioc;
     decoder.ResetForReception();
@@ -47,10 +36,14 @@ struct Decoding {
       decoder.testcycle = 0;
     }
   }
-  // Notes what the automatic start has reached after a block.
-  void Observe() {
-    heard = heard || decoder.StartToneDetected || !decoder.AutoStartEngaged;
-    found = found || !decoder.AutoStartEngaged;
+  bool Process(const unsigned char* block, int count) override {
+    const bool receiving = decoder.Process(block, count);
+    pixels += count;
+    const double now = static_cast<double>(pixels) * step / 22050.0;
+    if (heardAt < 0 && (decoder.StartToneDetected || !decoder.AutoStartEngaged)) heardAt = now;
+    if (foundAt < 0 && !decoder.AutoStartEngaged) foundAt = now;
+    if (endedAt < 0 && host.terminations > 0) endedAt = now;
+    return receiving;
   }
   ReceivedFax Result() const {
     ReceivedFax fax;
@@ -60,42 +53,40 @@ struct Decoding {
       const std::uint8_t* row = decoder.m_hDIB.Row(y);
       for (int x = 0; x < ReceivedFax::kWidth; ++x) fax.picture.push_back(row[3 * x]);
     }
-    fax.startToneHeard = heard;
-    fax.phasingFound = found;
+    fax.startToneHeard = heardAt >= 0;
+    fax.phasingFound = foundAt >= 0;
     fax.ended = host.terminations > 0;
+    fax.startToneSeconds = heardAt;
+    fax.phasingSeconds = foundAt;
+    fax.endSeconds = endedAt;
     return fax;
   }
 
-  Host host;
+  CountingHost host;
   SystemClock clock;
   MemorySettings settings;
   CLineDecoder decoder;
-  bool heard = false;
-  bool found = false;
-};
-
-// A capture on an unpaced stream that is never pumped: blocks are handed to
-// its half buffers directly.
-struct Capture {
-  Capture() {
-    CaptureConfig config;
-    config.kind = CaptureConfig::Kind::Stream;
-    config.streamFd = fd;
-    config.paced = false;
-    sc.Configure(config);
-    opened = sc.Open();
-  }
-  ~Capture() {
-    sc.Close();
-    if (fd >= 0) close(fd);
-  }
-  int fd = open("/dev/null", O_RDONLY);
-  SilentNotifier notifier;
-  CSoundIn sc{notifier};
-  bool opened = false;
+  double step;  // samples per pixel
+  long pixels = 0;
+  double heardAt = -1, foundAt = -1, endedAt = -1;
 };
 
 }  // namespace
+
+UnpumpedCapture::UnpumpedCapture() {
+  fd_ = open("/dev/null", O_RDONLY);
+  CaptureConfig config;
+  config.kind = CaptureConfig::Kind::Stream;
+  config.streamFd = fd_;
+  config.paced = false;
+  sc.Configure(config);
+  opened = sc.Open();
+}
+
+UnpumpedCapture::~UnpumpedCapture() {
+  sc.Close();
+  if (fd_ >= 0) close(fd_);
+}
 
 double TrueSourceStep(const std::string& speed) {
   const float step = 8613281.0f;  // "SSkew" plus a true 44.1 kHz source's offset
@@ -105,18 +96,17 @@ double TrueSourceStep(const std::string& speed) {
 }
 
 ReceivedFax ReceiveFax(const std::vector<std::int16_t>& frames, const ChainOptions& options) {
-  Capture capture;
+  UnpumpedCapture capture;
   Decoding decoding(options);
   if (!capture.opened) return decoding.Result();
-  CFaxDemodulator standard(capture.sc, decoding.host, decoding.decoder);
+  CFaxDemodulator standard(capture.sc, decoding.host, decoding);
   standard.speed = options.speed;
   standard.ResetForReception();
-  CEnhancedFaxDemodulator enhanced(capture.sc, decoding.host, decoding.decoder, standard, nullptr,
+  CEnhancedFaxDemodulator enhanced(capture.sc, decoding.host, decoding, standard, nullptr,
                                    options.cutoffHz);
   enhanced.Reset();
 
   std::vector<std::int16_t> block(kFramesPerBlock);
-  double seconds = 0;
   for (std::size_t at = 0; at < frames.size() && decoding.host.receiving; at += kFramesPerBlock) {
     const std::size_t n = std::min<std::size_t>(kFramesPerBlock, frames.size() - at);
     std::fill(std::copy_n(frames.begin() + static_cast<long>(at), n, block.begin()), block.end(),
@@ -128,12 +118,8 @@ ReceivedFax ReceiveFax(const std::vector<std::int16_t>& frames, const ChainOptio
       else
         standard.PLL();
     }
-    decoding.Observe();
-    seconds += static_cast<double>(kFramesPerBlock) / ::kSampleRate;  // capture frames a second
   }
-  ReceivedFax fax = decoding.Result();
-  fax.endSeconds = seconds;
-  return fax;
+  return decoding.Result();
 }
 
 std::vector<std::uint8_t> IdealPixels(const siggen::FrequencyPlan& plan, double step,
@@ -159,8 +145,7 @@ ReceivedFax DecodePixels(const std::vector<std::uint8_t>& pixels, const ChainOpt
   unsigned char block[kBlock + 1] = {};
   for (std::size_t at = 0; at + kBlock <= pixels.size() && decoding.host.receiving; at += kBlock) {
     std::copy_n(pixels.begin() + static_cast<long>(at), kBlock, block);
-    decoding.decoder.Process(block, static_cast<int>(kBlock));
-    decoding.Observe();
+    decoding.Process(block, static_cast<int>(kBlock));
   }
   return decoding.Result();
 }
@@ -183,6 +168,24 @@ double PictureCorrelation(const std::vector<std::uint8_t>& a, const std::vector<
   }
   if (aa == 0 || bb == 0) return 0;
   return ab / std::sqrt(aa * bb);
+}
+
+double AlignedCorrelation(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
+                          int rows, int columns) {
+  double best = PictureCorrelation(a, b);
+  std::vector<std::uint8_t> moved;
+  for (int r = -rows; r <= rows; ++r)
+    for (int c = -columns; c <= columns; ++c) {
+      const long shift = static_cast<long>(r) * ReceivedFax::kWidth + c;
+      const std::size_t by = static_cast<std::size_t>(std::labs(shift));
+      if (shift == 0 || by >= a.size() || by >= b.size()) continue;
+      // A positive shift drops the first pixels of b, a negative one those of a.
+      const auto& from = shift > 0 ? b : a;
+      const auto& other = shift > 0 ? a : b;
+      moved.assign(from.begin() + static_cast<long>(by), from.end());
+      best = std::max(best, PictureCorrelation(other, moved));
+    }
+  return best;
 }
 
 double SourceCorrelation(const ReceivedFax& received, const siggen::FrequencyPlan& plan,

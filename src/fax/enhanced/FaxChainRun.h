@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/CSoundIn.h"
+#include "common/Notifier.h"
+#include "fax/FaxHost.h"
 #include "fax/enhanced/CEnhancedFaxDemodulator.h"
 #include "siggen/FaxBroadcast.h"
 #include "siggen/FrequencyPlan.h"
@@ -16,6 +19,38 @@
 namespace enhancedfax {
 
 enum class Chain { Standard, Enhanced };
+
+// Reception control as far as the fax engines see it: receiving until an
+// engine ends the reception, which it counts.
+class CountingHost : public IFaxHost {
+ public:
+  bool IsReceiving() const override { return receiving; }
+  void TerminateReception() override {
+    receiving = false;
+    ++terminations;
+  }
+  void TryAnotherFreq() override {}
+  void SetFreq() override {}
+  bool receiving = true;
+  int terminations = 0;
+};
+
+// A capture opened on an unpaced stream (/dev/null) that is never pumped:
+// its user hands blocks to the half buffers with DeliverBlock().
+class UnpumpedCapture {
+ public:
+  UnpumpedCapture();
+  ~UnpumpedCapture();
+  UnpumpedCapture(const UnpumpedCapture&) = delete;
+  UnpumpedCapture& operator=(const UnpumpedCapture&) = delete;
+
+  SilentNotifier notifier;
+  CSoundIn sc{notifier};
+  bool opened = false;
+
+ private:
+  int fd_ = -1;
+};
 
 struct ChainOptions {
   Chain chain = Chain::Standard;
@@ -33,7 +68,11 @@ struct ReceivedFax {
   bool startToneHeard = false;  // automatic start: the start tone was recognised
   bool phasingFound = false;    // automatic start: the picture started
   bool ended = false;           // the line decoder ended the reception (stop tone)
-  double endSeconds = 0;        // audio time at which it ended, to the capture block
+  // Audio time of each, to the block of pixels (a second at 120 lines a
+  // minute) in which it happened; -1 when it did not happen.
+  double startToneSeconds = -1;
+  double phasingSeconds = -1;
+  double endSeconds = -1;
 };
 
 // `frames` are 44,100 Hz mono samples as a generator renders them; they
@@ -57,6 +96,12 @@ ReceivedFax DecodePixels(const std::vector<std::uint8_t>& pixels, const ChainOpt
 // Pearson correlation of two pictures over their common length (1 when
 // both are identical and not flat, 0 when either is flat or empty).
 double PictureCorrelation(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b);
+
+// The best PictureCorrelation of `b` moved against `a` by up to `rows` rows
+// and `columns` columns either way (a column move wraps into the next row):
+// two automatic starts need not find phasing at the same pixel.
+double AlignedCorrelation(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
+                          int rows = 1, int columns = 64);
 
 // The correlation of a manually started picture with the ideal picture of
 // `plan`, at the delay (0 ... maxDelaySamples, whole samples) that fits best.

@@ -2,9 +2,7 @@
 // half buffers and the sample ring, or sample by sample, come out as pixels
 // on the zero-crossing demodulator's clock and tone scale.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +13,10 @@
 #include <vector>
 
 #include "audio/CSoundIn.h"
-#include "common/Notifier.h"
 #include "fax/CFaxDemodulator.h"
 #include "fax/FaxTestSupport.h"
 #include "fax/enhanced/CEnhancedFaxDemodulator.h"
+#include "fax/enhanced/FaxChainRun.h"
 
 namespace {
 
@@ -54,22 +52,14 @@ class SpectrumRecorder : public ISpectrumSink {
 // zero-crossing one is the enhanced one's clock and the reference for it.
 struct Rig {
   explicit Rig(CaptureConfig::Kind kind = CaptureConfig::Kind::Stream) {
-    CaptureConfig config;
-    config.kind = CaptureConfig::Kind::Stream;
-    config.streamFd = fd;
-    config.paced = false;
-    sc.Configure(config);
-    EXPECT_TRUE(sc.Open());
+    EXPECT_TRUE(capture.opened);
+    CaptureConfig config = sc.Config();
     config.kind = kind;  // the pixel clock follows the configured source
     sc.Configure(config);
     timing = std::make_unique<CFaxDemodulator>(sc, host, reference, &referenceSpectrum);
     timing->ResetForReception();
     demod = std::make_unique<CEnhancedFaxDemodulator>(sc, host, recorder, *timing, &spectrum);
     demod->Reset();
-  }
-  ~Rig() {
-    sc.Close();
-    close(fd);
   }
   void Hand(const std::vector<int>& samples) {
     std::vector<int16_t> frames(kFramesPerBlock);
@@ -93,9 +83,8 @@ struct Rig {
     return seen;
   }
 
-  int fd = open("/dev/null", O_RDONLY);
-  SilentNotifier notifier;
-  CSoundIn sc{notifier};
+  enhancedfax::UnpumpedCapture capture;
+  CSoundIn& sc = capture.sc;
   FakeHost host;
   PixelRecorder recorder, reference;
   SpectrumRecorder spectrum, referenceSpectrum;
