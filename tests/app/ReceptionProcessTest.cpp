@@ -37,20 +37,25 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The demo picture as corvo-decode receives it at the first start tone.
-const std::string& DecodedDemo() {
-  static const std::string picture = [] {
-    TempFolder out;
-    Process decode(SG_CORVO_DECODE,
-                   {"fax", "--start", "auto", "--quiet", "--out", out.path().string(), kDemo}, {},
-                   out / "stderr");
-    const std::optional<int> status = decode.Wait(60000);
-    EXPECT_EQ(status, std::optional<int>(0)) << out.Read("stderr");
-    const std::vector<std::string> pictures = Pictures(out.path().string());
-    EXPECT_EQ(pictures.size(), 1u);
-    return pictures.empty() ? std::string() : ReadFile(pictures[0]);
-  }();
-  return picture;
+// The demo picture as corvo-decode receives it at the first start tone,
+// with the standard or the enhanced demodulator.
+std::string DecodeDemo(bool enhanced) {
+  TempFolder out;
+  std::vector<std::string> args{"fax", "--start", "auto", "--quiet", "--out",
+                                out.path().string(), kDemo};
+  if (enhanced) args.insert(args.begin() + 1, "--enhanced");
+  Process decode(SG_CORVO_DECODE, args, {}, out / "stderr");
+  const std::optional<int> status = decode.Wait(60000);
+  EXPECT_EQ(status, std::optional<int>(0)) << out.Read("stderr");
+  const std::vector<std::string> pictures = Pictures(out.path().string());
+  EXPECT_EQ(pictures.size(), 1u);
+  return pictures.empty() ? std::string() : ReadFile(pictures[0]);
+}
+
+const std::string& DecodedDemo(bool enhanced = false) {
+  static const std::string standard = DecodeDemo(false);
+  static const std::string weakSignal = DecodeDemo(true);
+  return enhanced ? weakSignal : standard;
 }
 
 // The rows of an 8-bit bitmap as the receiver writes it, top row first.
@@ -108,6 +113,24 @@ TEST_F(CorvoReceives, TheArmedDemoRecordingGivesCorvoDecodesPictureAndShowsIt) {
   EXPECT_TRUE(received == DecodedDemo()) << "corvo and corvo-decode made different pictures";
   // The picture was opened: it heads the recent files written at exit.
   EXPECT_EQ(Settings()["mru1"], pictures[0]);
+}
+
+// The choice is read from the settings at start; corvo's picture is the
+// one corvo-decode --enhanced makes, and not the standard chain's.
+TEST_F(CorvoReceives, WithTheEnhancedDemodulatorChosenTheDemoGivesTheEnhancedPicture) {
+  ASSERT_FALSE(DecodedDemo(true).empty());
+  ASSERT_NE(DecodedDemo(true), DecodedDemo(false));
+  WriteSettings("Demodulator=ENHANCED\n");
+  auto corvo =
+      StartAndWait({"--autostart", "--audio-file", kDemo}, {{"STORMGLASS_TIME_SCALE", "0.1"}});
+  ASSERT_TRUE(WaitFor([&] { return !Pictures(Folder()).empty() || !corvo->Running(); }, 90000))
+      << home.Read("stderr");
+  Terminate(*corvo);
+  const std::vector<std::string> pictures = Pictures(Folder());
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_TRUE(ReadFile(pictures[0]) == DecodedDemo(true))
+      << "corvo and corvo-decode --enhanced made different pictures";
+  EXPECT_EQ(Settings()["Demodulator"], "ENHANCED");
 }
 
 TEST_F(CorvoReceives, TerminatingDuringAFaxKeepsThePictureReceivedSoFar) {
