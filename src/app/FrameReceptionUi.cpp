@@ -103,6 +103,7 @@ void FrameReceptionUi::PrepareTelexWindow() {
 }
 
 void FrameReceptionUi::PutChar(unsigned char c) {
+  if (charTap_ != nullptr) charTap_->PutChar(c);
   const wxString shown = telexText_.Show(c);
   if (shown.empty()) return;
   wxTextCtrl& text = *frame_.tctrl;
@@ -111,6 +112,7 @@ void FrameReceptionUi::PutChar(unsigned char c) {
 }
 
 void FrameReceptionUi::SetStatus(int field, const std::string& text) {
+  if (statusTap_ != nullptr) statusTap_->SetStatus(field, text);
   wxStatusBar* bar = frame_.tlxwin->GetStatusBar();
   const wxString value = ToWx(text);
   if (bar != nullptr && bar->GetStatusText(field) != value) bar->SetStatusText(value, field);

@@ -50,6 +50,13 @@ class FrameReceptionUi : public IReceptionUi, private ITelexCharSink, private IT
   // control goes back to the event loop.
   void FinishDrawing();
 
+  // The Telex Window's characters and status changes also go to these
+  // (null: nowhere else), as they arrive.
+  void Tap(ITelexCharSink* chars, ITelexStatusSink* status) {
+    charTap_ = chars;
+    statusTap_ = status;
+  }
+
   // The frame is closing: failures are no longer shown in new windows.
   void Closing() { closing_ = true; }
   // The window telling of the last failed save, while it is open.
@@ -72,4 +79,6 @@ class FrameReceptionUi : public IReceptionUi, private ITelexCharSink, private IT
   TelexWindowText telexText_;
   wxWeakRef<wxDialog> failure_;
   bool closing_ = false;
+  ITelexCharSink* charTap_ = nullptr;
+  ITelexStatusSink* statusTap_ = nullptr;
 };

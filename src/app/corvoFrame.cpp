@@ -13,6 +13,7 @@
 #include "app/Ticker.h"
 #include "app/WxText.h"
 #include "app/corvoApp.h"
+#include "app/navtex/FrameNavtex.h"
 #include "app/radio/FrameTuner.h"
 #include "app/radio/ReceiverRadio.h"
 #include "sked/CSkedRead.h"
@@ -169,6 +170,16 @@ void corvoFrame::CreateReception() {
   reception->SetStationDatabase(skd.get());
   reception->SetTimeErr(wxGetApp().timeErr);
   PrepareReception();
+  CreateNavtex();
+}
+
+// The message store lives in the working folder, as the received texts do.
+void corvoFrame::CreateNavtex() {
+  receptionUi->Tap(nullptr, nullptr);
+  navtex.reset();
+  navtex = std::make_unique<FrameNavtex>(*this, *wxGetApp().config, reception->DefDir, clock,
+                                         [this] { return reception->telex.IsReceivingNavtex; });
+  receptionUi->Tap(&navtex->Live(), &navtex->Live());
 }
 
 void corvoFrame::PrepareReception() {
@@ -197,6 +208,8 @@ corvoFrame::~corvoFrame() {
   radio.reset();
   receptionUi->Closing();
   reception->Shutdown();
+  receptionUi->Tap(nullptr, nullptr);
+  navtex.reset();
   reception->decoder.scope = nullptr;
   reception.reset();
   receptionUi.reset();

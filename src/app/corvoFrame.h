@@ -20,6 +20,7 @@
 #include "common/Clock.h"
 
 class CReception;
+class FrameNavtex;
 class CSkedRead;
 class FileSettings;
 class FrameTuner;
@@ -57,6 +58,8 @@ class corvoFrame : public wxDocMDIParentFrame {
   // folder) with the stored duration and choice, as `corvo --timetable`.
   bool StartTimetableFile(const std::string& path, INotifier& tell);
   void RecreateToolbar();
+  // NAVTEX messages made afresh from their store, as at start-up.
+  void CreateNavtex();
   void SetStatusBar();
   // The picture documents' photo and chart reception: status bar field 1
   // shows the choice; the settings keep what was read at start.
@@ -98,6 +101,8 @@ class corvoFrame : public wxDocMDIParentFrame {
   ForwardingNotifier notifier;
   std::unique_ptr<FrameReceptionUi> receptionUi;
   std::unique_ptr<CReception> reception;
+  // NAVTEX messages: the store fed during NAVTEX receptions and its window.
+  std::unique_ptr<FrameNavtex> navtex;
 
   // The frame's own state.
   int NewTimerSequence = 0;
