@@ -36,4 +36,8 @@ void ComplexLowPass::Reset() {
   for (Section& s : sections_) s.r1 = s.r2 = s.i1 = s.i2 = 0;
 }
 
+int DecorrelationLag(double cutoffHz) {
+  return static_cast<int>(std::lround(kSampleRate / (2 * cutoffHz)));
+}
+
 }  // namespace enhancedfax

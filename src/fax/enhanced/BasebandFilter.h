@@ -64,4 +64,8 @@ class ComplexLowPass {
   std::array<Section, kSections> sections_{};
 };
 
+// The lag in samples at which noise filtered to +/- cutoffHz has first
+// decorrelated: half a period of the cut-off.
+int DecorrelationLag(double cutoffHz);
+
 }  // namespace enhancedfax

@@ -10,7 +10,9 @@ CEnhancedFaxDemodulator::CEnhancedFaxDemodulator(CSoundIn& sc, IFaxHost& host, I
       decoder_(decoder),
       timing_(timing),
       spectrum_(spectrum),
-      lowPass_(cutoffHz) {}
+      lowPass_(cutoffHz),
+      discriminator_(enhancedfax::DecorrelationLag(cutoffHz)),
+      integrator_(discriminator_.Lag()) {}
 
 void CEnhancedFaxDemodulator::Reset() {
   mixer_.Reset();

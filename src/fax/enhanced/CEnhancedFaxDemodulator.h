@@ -23,8 +23,11 @@ class CEnhancedFaxDemodulator {
  public:
   static constexpr int kRingSize = CFaxDemodulator::kRingSize;
   static constexpr int kBlockPixels = CFaxDemodulator::kBlockPixels;
-  // Chosen by measurement on generated broadcasts at 120 lines a minute
-  // (see the enhanced fax benchmark): wide enough for chart edges.
+  // The baseband filter's cut-off, chosen by measurement on generated
+  // broadcasts at 120 lines a minute (the enhanced fax benchmark): at 700 Hz
+  // the clean picture still matches the source chart's 1- and 2-column bars
+  // as well as the zero-crossing chain does, and each 100 Hz more costs
+  // about 0.03 of correlation at 0 dB. The discriminator's lag follows from it.
   static constexpr double kDefaultCutoffHz = 700.0;
 
   // `timing` is the receiver's zero-crossing demodulator: its PixelStep()

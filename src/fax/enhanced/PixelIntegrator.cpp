@@ -9,7 +9,7 @@ namespace enhancedfax {
 
 double PixelIntegrator::TakeFrequency() {
   if (std::abs(sum_.real()) + std::abs(sum_.imag()) > kNoSignal)
-    frequency_ = kCentreHz + std::arg(sum_) * kSampleRate / (2 * std::numbers::pi);
+    frequency_ = kCentreHz + std::arg(sum_) * kSampleRate / (2 * std::numbers::pi * lag_);
   sum_ = {};
   return frequency_;
 }

@@ -9,6 +9,9 @@ namespace enhancedfax {
 
 class PixelIntegrator {
  public:
+  // `lag`: the samples over which each phase step was taken.
+  explicit PixelIntegrator(int lag) : lag_(lag) {}
+
   // A sum smaller than this has no angle worth taking: the pixel repeats the
   // last frequency instead. The weakest signal a 16-bit sample can carry
   // (a peak of one step) sums to about 2 over a pixel; below that is
@@ -25,6 +28,7 @@ class PixelIntegrator {
   double LastFrequency() const { return frequency_; }
 
  private:
+  int lag_;
   std::complex<double> sum_{};
   double frequency_ = 2000.0;
 };

@@ -106,8 +106,8 @@ TEST(EnhancedFaxChain, OnANoisyRecordingBeatsTheZeroCrossingChain) {
 
 // Strict automatic start and the stop tone at 0 dB, through the unchanged
 // line decoder: the picture starts at phasing and ends at the stop tone,
-// not at the end of the recording, and has as many rows as from the clean
-// recording.
+// not at the end of the recording, and has as many rows, starting at the
+// same column, as from the clean recording.
 TEST(EnhancedFaxChain, StartsAndStopsByItselfAtZeroDb) {
   const Broadcast broadcast;
   const ReceivedFax clean =
@@ -123,6 +123,9 @@ TEST(EnhancedFaxChain, StartsAndStopsByItselfAtZeroDb) {
     EXPECT_GE(fax.endSeconds, broadcast.plan.StopStart()) << seed;
     EXPECT_LE(fax.endSeconds, broadcast.plan.BlackStart() + 2) << seed;
     EXPECT_NEAR(fax.rows, clean.rows, 1) << seed;
+    // Phasing put the line start inside the white pulse, as in the clean
+    // picture, not where a burst of noise happened to look white.
+    EXPECT_GT(enhancedfax::AlignedCorrelation(clean.picture, fax.picture), 0.7) << seed;
   }
 }
 

@@ -271,11 +271,12 @@ TEST(EnhancedDemodulator, SilenceFromTheStartIsMidGrey) {
 
 // Bad input of every kind: the pixel clock runs on, the frequency stays a
 // number, and what can be read from it is read: a clipped tone as its
-// fundamental, sounds far below the band as black, noise as noise.
+// fundamental, sounds far below the band as black or nearly (what is left of
+// them after the filter folds back into the band's low end), noise as noise.
 struct BadInput {
   const char* name;
   std::vector<int> (*make)(int block);
-  std::set<int> settled;  // the pixels it gives once settled; empty: not checked
+  int lowest = 0, highest = 255;  // the pixels it gives once settled
   std::size_t atLeastValues = 1;
 };
 
@@ -318,18 +319,43 @@ TEST_P(EnhancedBadInput, KeepsThePixelClockAndTheScale) {
   EXPECT_NEAR(rig.PixelCount(), 5 * 5120, 1);
   const std::set<int> seen = rig.Seen();
   EXPECT_GE(seen.size(), GetParam().atLeastValues);
-  if (!GetParam().settled.empty()) {
-    EXPECT_EQ(seen, GetParam().settled);
-  }
+  EXPECT_GE(*seen.begin(), GetParam().lowest);
+  EXPECT_LE(*seen.rbegin(), GetParam().highest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, EnhancedBadInput,
-                         testing::Values(BadInput{"FullScaleNoise", FullScaleNoise, {}, 100},
-                                         BadInput{"ClippedSquare", ClippedSquare, {126}},
-                                         BadInput{"LowHum", LowHum, {255}},
-                                         BadInput{"DirectCurrent", DirectCurrent, {255}},
-                                         BadInput{"LonelyClicks", LonelyClicks, {}}),
+                         testing::Values(BadInput{"FullScaleNoise", FullScaleNoise, 0, 255, 100},
+                                         BadInput{"ClippedSquare", ClippedSquare, 126, 126},
+                                         BadInput{"LowHum", LowHum, 224, 255},
+                                         BadInput{"DirectCurrent", DirectCurrent, 255, 255},
+                                         BadInput{"LonelyClicks", LonelyClicks}),
                          [](const auto& tc) { return std::string(tc.param.name); });
+
+// In strong noise the readings scatter but stay centred on the tone: noise
+// does not pull light and dark greys towards the middle of the scale (the
+// line decoder wants white pulses white to find the phasing).
+class EnhancedToneInNoise : public testing::TestWithParam<std::pair<double, int>> {};
+
+TEST_P(EnhancedToneInNoise, ReadsTheToneOnAverage) {
+  constexpr double kAmplitude = 8000;
+  // 0 dB in 3 kHz: the noise's power in 3 kHz of the 11,025 Hz band is the tone's.
+  const double sigma = std::sqrt(kAmplitude * kAmplitude / 2 * 11025.0 / 3000.0);
+  std::mt19937 random(17);
+  std::normal_distribution<double> noise(0.0, sigma);
+  Rig rig;
+  for (int block = 0; block < 3; ++block) {
+    std::vector<int> samples = Tone(GetParam().first, kAmplitude);
+    for (int& s : samples) s = static_cast<int>(std::clamp(s + noise(random), -32768.0, 32767.0));
+    rig.Deliver(samples);
+  }
+  double sum = 0;
+  for (std::size_t k = 400; k < rig.recorder.pixels.size(); ++k) sum += rig.recorder.pixels[k];
+  const double mean = sum / static_cast<double>(rig.recorder.pixels.size() - 400);
+  EXPECT_NEAR(mean, GetParam().second, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(ZeroDb, EnhancedToneInNoise,
+                         testing::Values(std::pair{1800.0, 191}, std::pair{2200.0, 63}));
 
 TEST(EnhancedDemodulator, ResetStartsTheClockAndTheBlockAfresh) {
   Rig rig;
