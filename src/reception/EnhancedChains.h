@@ -10,19 +10,23 @@
 #include "telex/SampleDecoder.h"
 #include "telex/TelexReceiver.h"
 #include "telex/enhanced/EnhancedNavtexDecoder.h"
+#include "telex/enhanced/EnhancedTelexDecoder.h"
 
 class EnhancedChains {
  public:
   EnhancedChains(CSoundIn& sc, IFaxHost& host, IPixelSink& lineDecoder,
-                 const CFaxDemodulator& timing, ISpectrumSink* spectrum, CTelexReceiver& telex,
+                 const CFaxDemodulator& timing, ISpectrumSink* spectrum, CTelexReceiver& receiver,
                  ITelexStatusSink& status);
 
   // After the telex receiver's own start (which empties the text and shows
   // "SEEKING    "): the decoder that takes its place for this reception.
   ITelexSampleDecoder& StartNavtex(bool demodulatorClock);
+  // The same for telex; it takes over the standard decoder's options.
+  ITelexSampleDecoder& StartTelex(const CTelexDecoder& standard);
 
   CEnhancedFaxDemodulator fax;
   CEnhancedNavtexDecoder navtex;
+  CEnhancedTelexDecoder telex;
 
  private:
   template <class Decoder>

@@ -100,13 +100,15 @@ void CReception::StartTelexReception(bool navtex) {
   interval = kTelexTickMs;
   ui_.StartTicker(interval);
   Stopped = false;
-  receivingEnhanced_ = enhanced_ && navtex;
+  receivingEnhanced_ = enhanced_;
   telex.UseSampleDecoder(nullptr);
   if (navtex)
     telex.StartNavtex(sc.IsDemodulator());
   else
     telex.StartTelex();
-  if (receivingEnhanced_) telex.UseSampleDecoder(&enhancedChains.StartNavtex(sc.IsDemodulator()));
+  if (receivingEnhanced_)
+    telex.UseSampleDecoder(navtex ? &enhancedChains.StartNavtex(sc.IsDemodulator())
+                                  : &enhancedChains.StartTelex(telex.telex));
   if (!sc.Open()) {
     IsReceiving = false;
     TerminateReception();

@@ -10,4 +10,8 @@ class ITelexSampleDecoder {
   virtual void ProcessSample(int sample) = 0;
   // The input has ended: print whatever is still held back for a decision.
   virtual void Flush() = 0;
+  // The "Telex Window"'s toolbar options; a NAVTEX decoder has none.
+  virtual void OnInvert() {}
+  virtual void OnUnshiftOnSpace() {}
+  virtual void OnUnshiftNow() {}
 };

@@ -88,6 +88,21 @@ int CTelexReceiver::Telex(unsigned char* block, int length) {
   return 1;
 }
 
+void CTelexReceiver::OnUnshiftNow() {
+  telex.OnUnshiftNow();
+  if (sampleDecoder_ != nullptr) sampleDecoder_->OnUnshiftNow();
+}
+
+void CTelexReceiver::OnUnshiftOnSpace() {
+  telex.OnUnshiftOnSpace();
+  if (sampleDecoder_ != nullptr) sampleDecoder_->OnUnshiftOnSpace();
+}
+
+void CTelexReceiver::OnInvert() {
+  telex.OnInvert();
+  if (sampleDecoder_ != nullptr) sampleDecoder_->OnInvert();
+}
+
 void CTelexReceiver::FlushDecoder() {
   if (sampleDecoder_ != nullptr && (IsReceivingTelex || IsReceivingNavtex)) sampleDecoder_->Flush();
 }

@@ -70,10 +70,12 @@ class CTelexReceiver : private IFskClient {
     if (sampleDecoder_ != nullptr) sampleDecoder_->ProcessSample(s);
   }
 
-  // The options of the "Telex Window"'s toolbar (telex only).
-  void OnUnshiftNow() { telex.OnUnshiftNow(); }
-  void OnUnshiftOnSpace() { telex.OnUnshiftOnSpace(); }
-  void OnInvert() { telex.OnInvert(); }
+  // The options of the "Telex Window"'s toolbar (telex only). A sample
+  // decoder follows them too, so the check marks, which show the standard
+  // decoder's flags, stay true.
+  void OnUnshiftNow();
+  void OnUnshiftOnSpace();
+  void OnInvert();
 
   // Returns 0 when telex reception is not active, else decodes and returns 1.
   int Telex(unsigned char* block, int length);

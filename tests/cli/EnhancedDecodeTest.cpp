@@ -11,6 +11,7 @@
 #include "TestBroadcasts.h"
 #include "siggen/FaxBroadcast.h"
 #include "siggen/NavtexBroadcast.h"
+#include "siggen/TelexBroadcast.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -72,4 +73,28 @@ TEST_F(EnhancedDecode, FaxAutomaticStartAtZeroDecibelsWorksOnlyEnhanced) {
   EXPECT_EQ(enhanced.exitCode, 0) << enhanced.err;
   EXPECT_TRUE(standardFiles.empty());
   EXPECT_EQ(enhancedFiles.size(), 1u);
+}
+
+// Without a preamble the standard telex decoder is still settling on the
+// bit length when the message starts; the enhanced one decodes the audio it
+// kept once the rate is known. Its "Invert" follows --no-invert.
+TEST_F(EnhancedDecode, TelexPrintsTheMessageFromItsFirstCharacterOnlyEnhanced) {
+  const std::string message = "GALE WARNING SW 8 TO 9 VIS 2 NM AT 1205 UTC";
+  for (const bool markLow : {false, true}) {
+    siggen::TelexParameters parameters;
+    parameters.invert = markLow;
+    std::string error;
+    const auto broadcast = siggen::TelexBroadcast::Create(parameters, message, error);
+    ASSERT_TRUE(broadcast) << error;
+    const std::string recording = Record(*broadcast, 10);
+    std::vector<std::string> options{"telex", "-q", recording};
+    if (markLow) options.insert(options.begin() + 1, "--no-invert");
+    const ProgramResult standard = Decode(options);
+    options.insert(options.begin() + 1, "--enhanced");
+    const ProgramResult enhanced = Decode(options);
+    ASSERT_EQ(standard.exitCode, 0) << standard.err;
+    ASSERT_EQ(enhanced.exitCode, 0) << enhanced.err;
+    EXPECT_NE(enhanced.out.find(message), std::string::npos) << markLow << ": " << enhanced.out;
+    EXPECT_EQ(standard.out.find(message), std::string::npos) << markLow << ": " << standard.out;
+  }
 }

@@ -40,9 +40,9 @@ class CEnhancedTelexDecoder : public ITelexSampleDecoder {
   void Flush() override;
 
   // The "Telex Window"'s toolbar options.
-  void OnInvert() { invert_ = !invert_; }
-  void OnUnshiftOnSpace() { unshiftOnSpace_ = !unshiftOnSpace_; }
-  void OnUnshiftNow() { shift_ = shift_ == 0 ? 1 : 0; }
+  void OnInvert() override { invert_ = !invert_; }
+  void OnUnshiftOnSpace() override { unshiftOnSpace_ = !unshiftOnSpace_; }
+  void OnUnshiftNow() override { shift_ = shift_ == 0 ? 1 : 0; }
   bool invert() const { return invert_; }
   bool unshiftOnSpace() const { return unshiftOnSpace_; }
 
