@@ -119,14 +119,14 @@ BENCHMARK(BM_EnhancedReceptionChain)->Unit(benchmark::kMillisecond);
 // Picture scores on the measurement chart (120 lines of picture at 120
 // lines a minute, index 576): the correlation with the picture the same
 // chain makes of the noise-free recording (same start), and with the ideal
-// picture of the source (manual start only); with automatic start the
+// picture of the source at the chain's delay (manual start only); with automatic start the
 // pictures are first aligned (up to a row and 64 columns), since noise moves
 // the phasing a little. Also how often an automatic start found phasing and
 // how often the stop tone ended the picture. Arguments: chain (0 zero-
 // crossing, 1 enhanced), SNR in dB in 3 kHz (99: none), automatic start.
 struct Scored {
   enhancedfax::ReceivedFax clean;
-  double source = 0;
+  enhancedfax::ReceivedFax source;  // manual start only
 };
 
 const siggen::FaxBroadcast& MeasuredBroadcast() {
@@ -143,7 +143,7 @@ const Scored& CleanPicture(const enhancedfax::ChainOptions& options) {
   Scored& scored = cache[key];
   scored.clean = enhancedfax::ReceiveFax(siggen::RenderToVector(MeasuredBroadcast(), {}), options);
   if (!options.automaticStart)
-    scored.source = enhancedfax::SourceCorrelation(scored.clean, MeasuredBroadcast(), options);
+    scored.source = enhancedfax::SourcePicture(scored.clean, MeasuredBroadcast(), options);
   return scored;
 }
 
@@ -153,7 +153,7 @@ void BM_PictureScore(benchmark::State& state) {
   options.automaticStart = state.range(2) != 0;
   const Scored& clean = CleanPicture(options);
   constexpr int kSeeds = 3;
-  double sum = 0, started = 0, stopped = 0;
+  double sum = 0, source = 0, started = 0, stopped = 0;
   for (auto _ : state) {
     for (int seed = 1; seed <= kSeeds; ++seed) {
       siggen::RenderOptions render;
@@ -164,13 +164,14 @@ void BM_PictureScore(benchmark::State& state) {
       sum += options.automaticStart
                  ? enhancedfax::AlignedCorrelation(clean.clean.picture, fax.picture)
                  : enhancedfax::PictureCorrelation(clean.clean.picture, fax.picture);
+      source += enhancedfax::PictureCorrelation(clean.source.picture, fax.picture);
       started += options.automaticStart && fax.phasingFound;
       stopped += fax.ended && fax.endSeconds < MeasuredBroadcast().Duration();
     }
   }
   const double runs = static_cast<double>(state.iterations()) * kSeeds;
   state.counters["vs_clean"] = sum / runs;
-  state.counters["clean_vs_source"] = clean.source;
+  if (!options.automaticStart) state.counters["vs_source"] = source / runs;
   state.counters["started"] = started / runs;
   state.counters["stopped"] = stopped / runs;
 }

@@ -2,8 +2,9 @@
 // The enhanced fax demodulator: a true FM discriminator for weak, noisy
 // signals, beside the zero-crossing demodulator and interchangeable with it.
 // The audio is mixed to complex baseband, low-pass filtered, its frequency
-// taken from the phase step between successive samples, and every pixel is
-// the mean frequency over that pixel's own samples. Pixels leave on the same
+// taken from the phase it turns over a short lag, and every pixel is the
+// mean frequency over that pixel's own samples (the share of a sample
+// interval that a tick cuts off counted in proportion). Pixels leave on the same
 // clock, in the same tone scale and in the same blocks of 2560 as from the
 // zero-crossing demodulator, so the line decoder cannot tell them apart.
 //
@@ -25,9 +26,10 @@ class CEnhancedFaxDemodulator {
   static constexpr int kBlockPixels = CFaxDemodulator::kBlockPixels;
   // The baseband filter's cut-off, chosen by measurement on generated
   // broadcasts at 120 lines a minute (the enhanced fax benchmark): at 700 Hz
-  // the clean picture still matches the source chart's 1- and 2-column bars
-  // as well as the zero-crossing chain does, and each 100 Hz more costs
-  // about 0.03 of correlation at 0 dB. The discriminator's lag follows from it.
+  // (a lag of 16 samples) the clean picture matches the source chart, down
+  // to its 1- and 2-column bars, as well as the zero-crossing chain's does;
+  // 900 Hz is a little sharper but keeps 0.79 instead of 0.84 of the
+  // picture at 0 dB, 600 Hz smears the finest bars.
   static constexpr double kDefaultCutoffHz = 700.0;
 
   // `timing` is the receiver's zero-crossing demodulator: its PixelStep()

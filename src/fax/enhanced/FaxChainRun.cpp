@@ -188,15 +188,26 @@ double AlignedCorrelation(const std::vector<std::uint8_t>& a, const std::vector<
   return best;
 }
 
+ReceivedFax SourcePicture(const ReceivedFax& received, const siggen::FrequencyPlan& plan,
+                          const ChainOptions& options, int maxDelaySamples) {
+  double best = -2;
+  ReceivedFax fitting;
+  for (int delay = 0; delay <= maxDelaySamples; ++delay) {
+    ReceivedFax ideal =
+        DecodePixels(IdealPixels(plan, TrueSourceStep(options.speed), delay), options);
+    const double c = PictureCorrelation(received.picture, ideal.picture);
+    if (c > best) {
+      best = c;
+      fitting = std::move(ideal);
+    }
+  }
+  return fitting;
+}
+
 double SourceCorrelation(const ReceivedFax& received, const siggen::FrequencyPlan& plan,
                          const ChainOptions& options, int maxDelaySamples) {
-  double best = -1;
-  for (int delay = 0; delay <= maxDelaySamples; ++delay) {
-    const ReceivedFax ideal =
-        DecodePixels(IdealPixels(plan, TrueSourceStep(options.speed), delay), options);
-    best = std::max(best, PictureCorrelation(received.picture, ideal.picture));
-  }
-  return best;
+  return PictureCorrelation(received.picture,
+                            SourcePicture(received, plan, options, maxDelaySamples).picture);
 }
 
 siggen::GreyImage MeasurementChart(int lines) {

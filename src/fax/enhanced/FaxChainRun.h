@@ -103,8 +103,13 @@ double PictureCorrelation(const std::vector<std::uint8_t>& a, const std::vector<
 double AlignedCorrelation(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
                           int rows = 1, int columns = 64);
 
-// The correlation of a manually started picture with the ideal picture of
-// `plan`, at the delay (0 ... maxDelaySamples, whole samples) that fits best.
+// The ideal picture of `plan` (IdealPixels through the line decoder, manual
+// start) at the delay (0 ... maxDelaySamples, whole samples) that fits a
+// manually started `received` best; a chain's delay is fixed, so the delay
+// found on its clean picture serves for its noisy ones.
+ReceivedFax SourcePicture(const ReceivedFax& received, const siggen::FrequencyPlan& plan,
+                          const ChainOptions& options, int maxDelaySamples = 40);
+// The correlation of a manually started picture with its SourcePicture.
 double SourceCorrelation(const ReceivedFax& received, const siggen::FrequencyPlan& plan,
                          const ChainOptions& options, int maxDelaySamples = 40);
 
