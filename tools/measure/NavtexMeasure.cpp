@@ -3,17 +3,19 @@
 // seeds per signal-to-noise ratio, scored against the whole printed text
 // (header to NNNN) by edit distance.
 //
-//   sg-measure-navtex [--seeds N] [--offset HZ] [--ppm PPM] [SNR_DB ...]
+//   sg-measure-navtex [--seeds N] [--offset HZ] [--ppm PPM] [--channel NAME] [SNR_DB ...]
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "measure/CerTable.h"
 #include "measure/NavtexRuns.h"
 #include "measure/TextScore.h"
 #include "siggen/NavtexBroadcast.h"
+#include "toolcli/CommandLine.h"
+#include "toolcli/CommonOptions.h"
 
 namespace {
 const char kMessage[] =
@@ -23,61 +25,30 @@ const char kMessage[] =
     "RAIN THEN SQUALLY SHOWERS. MODERATE OR POOR, OCCASIONALLY GOOD.\n"
     "POSITION 50-12N 004-31W, 49-58N 005-02W. BUOY ADRIFT NEAR 50-07N 005-44W.";
 
-struct Options {
-  int seeds = 4;
-  double offsetHz = 0;
-  double ppm = 0;
-  std::vector<double> snrs;
-};
-
-bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const bool hasValue = i + 1 < argc;
-    if (std::strcmp(argv[i], "--seeds") == 0 && hasValue)
-      o.seeds = std::atoi(argv[++i]);
-    else if (std::strcmp(argv[i], "--offset") == 0 && hasValue)
-      o.offsetHz = std::atof(argv[++i]);
-    else if (std::strcmp(argv[i], "--ppm") == 0 && hasValue)
-      o.ppm = std::atof(argv[++i]);
-    else if (argv[i][0] == '-' && !(argv[i][1] >= '0' && argv[i][1] <= '9'))
-      return false;
-    else
-      o.snrs.push_back(std::atof(argv[i]));
-  }
-  if (o.snrs.empty()) o.snrs = {3, 0, -3, -4.5, -6, -7, -7.5, -8};
-  return o.seeds > 0;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
-  if (!Parse(argc, argv, o)) {
-    std::fprintf(stderr, "usage: sg-measure-navtex [--seeds N] [--offset HZ] [--ppm PPM] [SNR_DB ...]\n");
-    return 2;
-  }
+  const std::string program = "sg-measure-navtex";
+  measure::CerOptions options;
+  CLI::App app("Character error rates of the standard and the enhanced NAVTEX chains on\n"
+               "generated broadcasts, scored against the whole printed text.",
+               program);
+  toolcli::ApplyConventions(app);
+  options.Register(app);
+  const int parsed = toolcli::ParseCommandLine(app, argc, argv, std::cout, std::cerr);
+  if (parsed >= 0) return parsed;
   std::string error;
   auto broadcast = siggen::NavtexBroadcast::Create({}, kMessage, error);
-  if (!broadcast) {
-    std::fprintf(stderr, "sg-measure-navtex: %s\n", error.c_str());
-    return 1;
-  }
-  const std::string sent = measure::NavtexPrinted(std::string("ZCZC EA01\n") + kMessage + "\nNNNN\n");
-  std::printf("SNR dB  standard CER  enhanced CER   (%d seeds, %zu characters)\n", o.seeds,
-              sent.size());
-  for (double snr : o.snrs) {
-    double standard = 0, enhanced = 0;
-    for (int seed = 1; seed <= o.seeds; ++seed) {
-      siggen::RenderOptions options;
-      options.snrDb = snr;
-      options.seed = static_cast<std::uint64_t>(seed);
-      options.offsetHz = o.offsetHz;
-      options.clockPpm = o.ppm;
-      const std::vector<int> samples = measure::CaptureSamples(*broadcast, options);
-      standard += measure::CharacterErrorRate(sent, measure::DecodeStandardNavtex(samples));
-      enhanced += measure::CharacterErrorRate(sent, measure::DecodeEnhancedNavtex(samples));
-    }
-    std::printf("%6.1f  %11.2f %%  %11.2f %%\n", snr, 100 * standard / o.seeds,
-                100 * enhanced / o.seeds);
-  }
-  return 0;
+  if (!broadcast) return toolcli::Fail(program, error, toolcli::kExitFailure, std::cerr);
+  const std::string sent =
+      measure::NavtexPrinted(std::string("ZCZC EA01\n") + kMessage + "\nNNNN\n");
+  const bool done = measure::PrintCerTable(
+      "NAVTEX, " + std::to_string(sent.size()) + " characters", *broadcast, options,
+      [&sent](const std::vector<int>& samples) {
+        return measure::ChainScores{
+            measure::CharacterErrorRate(sent, measure::DecodeStandardNavtex(samples)),
+            measure::CharacterErrorRate(sent, measure::DecodeEnhancedNavtex(samples))};
+      },
+      error);
+  return done ? 0 : toolcli::Fail(program, error, toolcli::kExitUsage, std::cerr);
 }
