@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -249,6 +250,62 @@ TEST(NavtexgenTest, ListsCodesAndRefusesCorruptionPastTheEnd) {
   const ToolRun refused = Execute(SG_NAVTEXGEN, "--message E --corrupt-rx 5,23 -o '" + wav + "'");
   EXPECT_EQ(refused.status, 2);
   EXPECT_NE(refused.err.find("character 23"), std::string::npos) << refused.err;
+}
+
+TEST(NavtexgenTest, TrafficFileMakesOneRecordingOfAllItsMessages) {
+  const auto dir = TempDir();
+  std::ofstream(dir / "traffic.txt")
+      << "ZCZC GA01\nWRECK\nNNNN\n@damage 3\nZCZC OB03\nGALE\nNNNN\n";
+  const auto wav = (dir / "traffic.wav").string();
+  const ToolRun run = Execute(SG_NAVTEXGEN, "--traffic '" + (dir / "traffic.txt").string() +
+                                                "' --phasing-seconds 1 --gap-seconds 2 "
+                                                "--tail-seconds 1 --list-codes -o '" +
+                                                wav + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The listing: each message's heading, then a numbered line for each of
+  // its characters.
+  std::vector<long> characters;
+  std::istringstream listing(run.out);
+  for (std::string line; std::getline(listing, line);) {
+    if (line.starts_with("message ")) {
+      EXPECT_EQ(line, "message " + std::to_string(characters.size() + 1));
+      characters.push_back(0);
+    } else if (!characters.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) {
+      ++characters.back();
+    }
+  }
+  ASSERT_EQ(characters.size(), 2u) << run.out;
+  probe::WavInfo info;
+  std::vector<std::int16_t> samples;
+  ASSERT_TRUE(probe::ReadWav(wav, info, samples));
+  // 1 s and 2 s of phasing in whole pairs of 140 ms (8 and 15), each
+  // message and its three alphas, 8 pairs of tail.
+  const long pairs = 8 + characters[0] + 3 + 15 + characters[1] + 3 + 8;
+  EXPECT_EQ(info.frames, std::llround(pairs * 0.14 * 44100));
+}
+
+TEST(NavtexgenTest, TrafficMistakesFailWithTheirReason) {
+  const auto dir = TempDir();
+  std::ofstream(dir / "open.txt") << "ZCZC GA01\nWRECK\n";
+  const auto file = [&](const char* name) { return "'" + (dir / name).string() + "'"; };
+  const struct {
+    std::string arguments;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"--traffic " + file("missing.txt"), 1, "missing.txt"},
+      {"--traffic " + file("open.txt"), 2, "traffic line 1: the message begun here has no"},
+      {"--traffic " + file("open.txt") + " --message X", 2, "--message excludes --traffic"},
+      {"--traffic " + file("open.txt") + " --corrupt-dx 1", 2, "--corrupt-dx excludes --traffic"},
+      {"--gap-seconds 2", 2, "--gap-seconds requires --traffic"},
+  };
+  for (const auto& c : cases) {
+    const auto wav = dir / "never.wav";
+    const ToolRun run = Execute(SG_NAVTEXGEN, c.arguments + " -o '" + wav.string() + "'");
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(wav)) << c.arguments;
+  }
 }
 
 TEST(DemoRecordingTest, IsTheChartAt120LinesPerMinuteExactlyTimed) {

@@ -1,15 +1,17 @@
-// sg-navtexgen: a NAVTEX (SITOR collective B mode) message, as a WAV
-// recording.
+// sg-navtexgen: a NAVTEX (SITOR collective B mode) message, or a station's
+// traffic of several, as a WAV recording.
 
 #include <iostream>
 
 #include "siggen/CodePattern.h"
 #include "siggen/NavtexBroadcast.h"
+#include "siggen/NavtexTraffic.h"
 #include "siggen/SitorCode.h"
 #include "toolcli/CommandLine.h"
 #include "toolcli/CommonOptions.h"
 #include "toolcli/NumberOptions.h"
 #include "toolcli/ReceiverWindow.h"
+#include "toolcli/TextFile.h"
 #include "toolcli/TextOptions.h"
 
 using toolcli::AddNumber;
@@ -24,7 +26,11 @@ const char* const kDescription =
     "the header line and \"NNNN\", each character in the 7-unit constant-ratio code\n"
     "and repeated in RX five character slots after its DX copy, three idle alphas\n"
     "to end the emission, then phasing pairs again. 100 baud, 170 Hz shift around\n"
-    "2000 Hz by default; B units on the higher tone unless --invert is given.";
+    "2000 Hz by default; B units on the higher tone unless --invert is given.\n"
+    "With --traffic, several messages one after the other, each its own emission\n"
+    "with phasing before it: a file of blocks from a \"ZCZC\" header line to a\n"
+    "\"NNNN\" line; \"#\" begins a comment; a line \"@damage 20,30,40-42\" before a\n"
+    "block sends both copies of those characters of it as invalid groups.";
 
 void ListCodes(const siggen::NavtexBroadcast& broadcast, std::ostream& out) {
   const auto& codes = broadcast.MessageCodes();
@@ -37,6 +43,37 @@ void ListCodes(const siggen::NavtexBroadcast& broadcast, std::ostream& out) {
   }
 }
 
+// The traffic file's messages back to back; nothing when the file cannot be
+// read (`status` failure) or its traffic cannot be sent (`status` usage).
+std::optional<siggen::NavtexTraffic> ReadTraffic(const std::string& path,
+                                                 const siggen::NavtexParameters& emission,
+                                                 double gapSeconds, int& status,
+                                                 std::string& error) {
+  std::string script;
+  status = toolcli::kExitFailure;
+  if (!toolcli::ReadTextFile(path, script, error)) return std::nullopt;
+  status = toolcli::kExitUsage;
+  std::vector<siggen::TrafficMessage> messages;
+  if (!siggen::ParseTrafficScript(script, messages, error)) return std::nullopt;
+  return siggen::NavtexTraffic::Create(emission, gapSeconds, messages, error);
+}
+
+int WriteTraffic(const std::string& program, const std::string& path,
+                 const siggen::NavtexParameters& emission, double gapSeconds, bool listCodes,
+                 const toolcli::CommonOptions& common) {
+  int status = 0;
+  std::string error;
+  const auto traffic = ReadTraffic(path, emission, gapSeconds, status, error);
+  if (!traffic) return toolcli::Fail(program, error, status, std::cerr);
+  const auto& broadcasts = traffic->Broadcasts();
+  for (std::size_t i = 0; listCodes && i < broadcasts.size(); ++i) {
+    std::cout << "message " << i + 1 << '\n';
+    ListCodes(broadcasts[i], std::cout);
+  }
+  toolcli::WarnOutsideReceiverWindow(program, traffic->Broadcasts()[0].Keying().Tones(), std::cerr);
+  return toolcli::WriteRecording(program, *traffic, common, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +82,8 @@ int main(int argc, char** argv) {
   toolcli::CommonOptions common;
   toolcli::TextOptions message;
   bool listCodes = false;
+  std::string trafficPath;
+  double gapSeconds = 4.0;
   CLI::App app(kDescription, program);
   toolcli::ApplyConventions(app);
   message.Register(app, "--message", "message body (default: a test message)",
@@ -68,10 +107,23 @@ int main(int argc, char** argv) {
   toolcli::AddNumberList(app, "--corrupt-rx", navtex.corruptRx, "N,M,...",
                          "the same for the RX copy");
   app.add_flag("--list-codes", listCodes, "print each message character's number and 7-unit code");
+  CLI::Option* traffic =
+      app.add_option("--traffic", trafficPath,
+                     "send the messages of this traffic file one after the other (see above) "
+                     "instead of one message")
+          ->type_name("FILE");
+  AddSeconds(app, "--gap-seconds", gapSeconds,
+             "with --traffic: phasing between one message's end and the next (default 4)")
+      ->needs(traffic);
+  for (const char* single :
+       {"--message", "--message-file", "--header", "--trailer", "--corrupt-dx", "--corrupt-rx"})
+    traffic->excludes(single);
   common.Register(app);
 
   const int parsed = toolcli::ParseCommandLine(app, argc, argv, std::cout, std::cerr);
   if (parsed >= 0) return parsed;
+  if (!trafficPath.empty())
+    return WriteTraffic(program, trafficPath, navtex, gapSeconds, listCodes, common);
   std::string text, error;
   if (!message.Choose("TEST MESSAGE OF THE STORMGLASS SIGNAL GENERATOR. 1234567890", text, error))
     return toolcli::Fail(program, error, toolcli::kExitFailure, std::cerr);
