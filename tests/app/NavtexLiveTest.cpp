@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../telex/navtex/NavtexTestSupport.h"
 #include "app/navtex/MessageRows.h"
 #include "app/navtex/NavtexLive.h"
 #include "app/navtex/NavtexSettings.h"
@@ -16,18 +17,6 @@
 #include "support/TempFolder.h"
 
 namespace {
-
-class FixedClock : public IClock {
- public:
-  std::time_t Now() const override { return now; }
-  std::time_t now = 1'797'000'000;  // 2026-12-11 14:40:00 UTC
-};
-
-class Notes : public INotifier {
- public:
-  void Message(const std::string& text) override { messages.push_back(text); }
-  std::vector<std::string> messages;
-};
 
 class Filed : public INavtexMessageUi {
  public:
@@ -52,8 +41,8 @@ class NavtexLiveFeed : public ::testing::Test {
   }
 
   TempFolder folder_;
-  FixedClock clock_;
-  Notes notes_;
+  FakeClock clock_;  // 2026-12-11 14:40:00 UTC
+  RecordingNotifier notes_;
   Filed filed_;
   bool navtex_ = true;
   std::unique_ptr<NavtexLive> live_;

@@ -151,8 +151,11 @@ TEST_F(NavtexMessages, ReceptionFillsTheWindowLiveAndARestartShowsTheSameMessage
   EXPECT_EQ(Cell(0, 6), "1");
   EXPECT_EQ(Cell(0, 0), "");
 
-  // Opening a row shows the message as received.
-  Window()->OpenRow(1);
+  // Opening a row (double-click or Enter) shows the message as received.
+  wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, Window()->List()->GetId());
+  activated.SetEventObject(Window()->List());
+  activated.m_itemIndex = 1;
+  Window()->List()->GetEventHandler()->ProcessEvent(activated);
   ASSERT_NE(Window()->Viewer(), nullptr);
   auto* text = dynamic_cast<wxTextCtrl*>(Window()->Viewer()->FindWindow("text"));
   ASSERT_NE(text, nullptr);
@@ -187,7 +190,7 @@ TEST_F(NavtexMessages, ADamagedIndexIsReportedAndRebuiltFromTheMessageFiles) {
   const NavtexIdentity id{true, 'V', 'A', 99};
   std::filesystem::create_directories(NavtexFolder());
   std::ofstream(NavtexFolder() + "/" + MessageFileName(id, 1'797'000'000, 0), std::ios::binary)
-      << "ZCZC VA99\r\nTEST\r\nNNNN";
+      << "ZCZC VA99\r\nTE#T\r\nNNNN";  // 1 character lost of 21
   std::ofstream(NavtexFolder() + "/index.txt", std::ios::binary) << "not an index";
   Frame().CreateNavtex();
   const wxString status = Frame().GetStatusBar()->GetStatusText(0);
@@ -199,6 +202,9 @@ TEST_F(NavtexMessages, ADamagedIndexIsReportedAndRebuiltFromTheMessageFiles) {
   Choose(Window()->StationFilter(), "V");
   EXPECT_EQ(Rows(), std::vector<std::string>{"VA99"});
   EXPECT_EQ(Cell(0, 1), "2026-12-11 14:40:00");
+  EXPECT_EQ(Cell(0, 0), "ERRORS");
+  EXPECT_EQ(Cell(0, 5), "4.8%");
+  EXPECT_EQ(Window()->List()->GetItemTextColour(0), *wxRED);
 }
 
 TEST_F(NavtexMessages, OptionsAreKeptAndSubjectsABDLCannotBeUnchecked) {
