@@ -86,6 +86,8 @@ void CEnhancedTelexDecoder::StartDecoding() {
   detectors_.Configure(detectors_.MarkHz(), detectors_.SpaceHz(), kSampleRate, integration);
   const std::int64_t from = std::max(decodedUpTo_, samples_ - kAudio);
   framing_.Reset(bitLength, from, from + integration);
+  pendingCount_ = 0;  // framed again below
+  credibleRun_ = 0;
   decoding_ = true;
   for (std::int64_t i = from; i < samples_; ++i)
     Decode(audio_[static_cast<std::size_t>(i & (kAudio - 1))] * kScale);
@@ -136,6 +138,8 @@ void CEnhancedTelexDecoder::OnCharacter(const FramedCharacter& c) {
   credibleRun_ = credible ? credibleRun_ + 1 : 0;
   credibility_ += kShareWeight * ((credible ? 1.0 : 0.0) - credibility_);
   if (pendingCount_ == kPending) {
+    // While printing, a long doubtful stretch inside a message still prints.
+    if (printing_) PrintCode(pendingCode_[0]);
     std::copy(pendingCode_.begin() + 1, pendingCode_.end(), pendingCode_.begin());
     std::copy(pendingCredible_.begin() + 1, pendingCredible_.end(), pendingCredible_.begin());
     pendingCount_ -= 1;
@@ -151,10 +155,13 @@ void CEnhancedTelexDecoder::OnCharacter(const FramedCharacter& c) {
     int from = pendingCount_;
     while (from > 0 && pendingCredible_[from - 1]) from -= 1;
     PrintPending(from);
-  } else if (printing_) {
+  } else if (printing_ && credible) {
+    // Doubtful characters print once a credible one follows them: the
+    // signal's end (a fall into silence or noise) frames characters that
+    // were never sent, and no credible one follows those.
     PrintPending(0);
   }
-  if (printing_) decodedUpTo_ = c.endSample;
+  if (printing_ && credible) decodedUpTo_ = c.endSample;
 }
 
 void CEnhancedTelexDecoder::PrintPending(int from) {
@@ -177,10 +184,7 @@ void CEnhancedTelexDecoder::PrintCode(unsigned char code) {
 void CEnhancedTelexDecoder::Flush() {
   if (tuned_ && !rate_.Found() && rate_.Conclude()) StartDecoding();
   if (!decoding_) return;
-  if (printing_) {
-    PrintPending(0);
-    return;
-  }
+  if (printing_) return;  // what is held back is doubtful and ends the input
   int from = pendingCount_;
   while (from > 0 && pendingCredible_[from - 1]) from -= 1;
   if (pendingCount_ - from >= kCredibleRun / 2) PrintPending(from);

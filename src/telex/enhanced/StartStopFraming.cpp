@@ -62,10 +62,13 @@ bool CStartStopFraming::Frame() {
   magnitude += std::fabs(stopValue);
   character_.code = code;
   character_.stopMark = stopValue > 0;
-  character_.contrast = idleLevel_ > 0 ? magnitude / (kUnits + 2) / idleLevel_ : 0;
   character_.endSample = stopEnd;
+  // The levels learn from this character before it is scored: the first
+  // character of a message (often a figures shift) has nothing before it
+  // to be measured against.
   for (int bit = 0; bit <= kUnits; ++bit) Learn(BitEnd(bit), Value(BitEnd(bit)) >= 0);
   if (character_.stopMark) Learn(stopEnd, true);
+  character_.contrast = idleLevel_ > 0 ? magnitude / (kUnits + 2) / idleLevel_ : 0;
   scan_ = stopEnd;
   Search();
   return true;

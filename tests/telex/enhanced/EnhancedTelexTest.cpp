@@ -77,6 +77,31 @@ TEST(EnhancedTelex, CleanBroadcastsDecodeExactlyFromTheFirstCharacter) {
   }
 }
 
+// The figures shift that opens a message is its first character, and the
+// idle mark after a message ending in figures, nor the transmitter falling
+// silent after it, is no character at all.
+TEST(EnhancedTelex, PrintsFromTheFirstCharacterAndInventsNothingAfterTheLast) {
+  const char* messages[] = {
+      "1205 UTC GALE WARNING SW 8 TO 9 VIS 2 NM",
+      "ZCZC 1205 UTC: GALE WARNING SW 8 TO 9, VIS 2 NM. SHIPS REPORT (REPEAT) 73'S! NNNN "
+      "GALE WARNING SOUTHWEST 8 TO 9, VEERING WEST LATER.",
+  };
+  for (const char* message : messages) {
+    for (double snr : {0.0, 10.0}) {
+      for (std::uint64_t seed : {1u, 2u, 3u}) {
+        siggen::RenderOptions options;
+        options.snrDb = snr;
+        options.seed = seed;
+        std::vector<int> samples = Samples({}, message, options);
+        samples.resize(samples.size() + 22050, 0);
+        Receiver r;
+        EXPECT_EQ(r.Decode(samples), measure::TelexPrinted(message))
+            << snr << " dB, seed " << seed;
+      }
+    }
+  }
+}
+
 TEST(EnhancedTelex, FollowsAMistuningOf100HzEitherWay) {
   for (double offset : {-100.0, 100.0}) {
     siggen::RenderOptions options;
