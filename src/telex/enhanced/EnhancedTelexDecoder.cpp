@@ -22,11 +22,9 @@ constexpr int kShortIntegration = CTelexRateSearch::kIntegration;
 // A character is credible when its stop element reads mark and its
 // decision values stand this far above the idle tone's level; printing
 // starts after kCredibleRun credible characters in a row and stops when
-// the running share of credible ones falls under kStopShare.
+// the hold for doubtful ones overflows.
 constexpr double kCredibleContrast = 2.2;
 constexpr int kCredibleRun = 4;
-constexpr double kShareWeight = 0.25;
-constexpr double kStopShare = 0.3;
 }  // namespace
 
 CEnhancedTelexDecoder::CEnhancedTelexDecoder(CTelexText& text, ITelexStatusSink& status)
@@ -48,7 +46,6 @@ void CEnhancedTelexDecoder::Reset() {
   pendingCount_ = 0;
   printing_ = false;
   credibleRun_ = 0;
-  credibility_ = 0;
   invert_ = true;
   shift_ = 0;
   shownRate_[0] = 0;
@@ -136,10 +133,10 @@ void CEnhancedTelexDecoder::Tune(double higherHz, double lowerHz) {
 void CEnhancedTelexDecoder::OnCharacter(const FramedCharacter& c) {
   const bool credible = c.stopMark && c.contrast > kCredibleContrast;
   credibleRun_ = credible ? credibleRun_ + 1 : 0;
-  credibility_ += kShareWeight * ((credible ? 1.0 : 0.0) - credibility_);
   if (pendingCount_ == kPending) {
-    // While printing, a long doubtful stretch inside a message still prints.
-    if (printing_) PrintCode(pendingCode_[0]);
+    // While printing, a credible character prints all held before it, so a
+    // full hold is a long doubtful stretch: the message has ended.
+    printing_ = false;
     std::copy(pendingCode_.begin() + 1, pendingCode_.end(), pendingCode_.begin());
     std::copy(pendingCredible_.begin() + 1, pendingCredible_.end(), pendingCredible_.begin());
     pendingCount_ -= 1;
@@ -147,7 +144,6 @@ void CEnhancedTelexDecoder::OnCharacter(const FramedCharacter& c) {
   pendingCode_[pendingCount_] = c.code;
   pendingCredible_[pendingCount_] = credible;
   pendingCount_ += 1;
-  if (printing_ && credibility_ < kStopShare) printing_ = false;
   if (!printing_ && credibleRun_ >= kCredibleRun) {
     printing_ = true;
     // The characters before the credible run stay out unless they too are

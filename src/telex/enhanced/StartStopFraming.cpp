@@ -6,6 +6,16 @@
 namespace {
 // The tone levels average over about this many bits once settled.
 constexpr int kLevelBits = 32;
+// Half widths of the windows searched for the best fit, in bits: around a
+// crossing (which noise moves) and around the flywheel's expectation.
+constexpr double kCrossingWindow = 0.35;
+constexpr double kFlywheelWindow = 0.3;
+constexpr double kFitSteps = 64;  // candidate starts per bit
+// Starts this far apart (in bits) are of characters sent back to back,
+// with a stop element of 1 to 2 bits.
+constexpr double kShortestPeriod = 6.8;
+constexpr double kLongestPeriod = 8.2;
+constexpr double kPeriodWeight = 0.1;
 }  // namespace
 
 void CStartStopFraming::Reset(double bitLength, std::int64_t firstSample,
@@ -13,7 +23,8 @@ void CStartStopFraming::Reset(double bitLength, std::int64_t firstSample,
   bitLength_ = std::clamp(bitLength, 2.0, kHistory / 9.0);
   now_ = firstSample;
   scan_ = std::max(searchFrom, firstSample + 1);
-  framing_ = false;
+  framing_ = flywheel_ = lastCredible_ = false;
+  period_ = 0;
   markLevel_ = spaceLevel_ = idleLevel_ = threshold_ = 0;
   learned_ = 0;
   mark_.fill(0);
@@ -26,7 +37,9 @@ bool CStartStopFraming::Search() {
   for (; scan_ < now_; ++scan_) {
     if (Value(scan_ - 1) >= 0 && Value(scan_) < 0) {
       crossing_ = scan_;
-      start_ = static_cast<double>(scan_) - bitLength_ / 2;
+      centre_ = static_cast<double>(scan_) - bitLength_ / 2;
+      halfWindow_ = kCrossingWindow * bitLength_;
+      flywheel_ = false;
       framing_ = true;
       scan_ += 1;
       return false;
@@ -43,12 +56,15 @@ std::int64_t CStartStopFraming::BitEnd(int bit) const {
 // read; a start bit that does not read space sends the search on from just
 // after the fall that seemed to start it.
 bool CStartStopFraming::Frame() {
-  const std::int64_t stopEnd = BitEnd(kUnits + 1);
-  if (now_ <= stopEnd) return false;
+  const double latest = centre_ + halfWindow_ + (kUnits + 2) * bitLength_;
+  if (static_cast<double>(now_) <= latest + 1) return false;
   framing_ = false;
+  start_ = BestStart();
+  const std::int64_t stopEnd = BitEnd(kUnits + 1);
   const double startValue = Value(BitEnd(0));
   if (startValue >= 0) {
-    scan_ = crossing_ + 1;
+    lastCredible_ = false;
+    scan_ = flywheel_ ? std::max<std::int64_t>(scan_, std::llround(centre_ - halfWindow_)) : crossing_ + 1;
     return Search();
   }
   unsigned char code = 0;
@@ -70,8 +86,50 @@ bool CStartStopFraming::Frame() {
   if (character_.stopMark) Learn(stopEnd, true);
   character_.contrast = idleLevel_ > 0 ? magnitude / (kUnits + 2) / idleLevel_ : 0;
   scan_ = stopEnd;
-  Search();
+  FollowPeriod();
+  if (!framing_) Search();
   return true;
+}
+
+double CStartStopFraming::Fit(double start) const {
+  auto at = [&](int bit) {
+    return Value(static_cast<std::int64_t>(std::lround(start + (bit + 1) * bitLength_)));
+  };
+  double fit = at(kUnits + 1) - at(0);
+  for (int unit = 1; unit <= kUnits; ++unit) fit += std::fabs(at(unit));
+  return fit;
+}
+
+double CStartStopFraming::BestStart() const {
+  const double step = std::max(1.0, bitLength_ / kFitSteps);
+  double best = centre_, bestFit = Fit(centre_);
+  for (double t = centre_ - halfWindow_; t <= centre_ + halfWindow_; t += step) {
+    const double fit = Fit(t);
+    if (fit > bestFit) {
+      bestFit = fit;
+      best = t;
+    }
+  }
+  return best;
+}
+
+// Characters whose stop element reads mark set the rhythm: the period
+// between their starts is learned, and the next start is expected one
+// period after this one.
+void CStartStopFraming::FollowPeriod() {
+  const bool credible = character_.stopMark;
+  const double apart = (start_ - lastStart_) / bitLength_;
+  if (credible && lastCredible_ && apart > kShortestPeriod && apart < kLongestPeriod) {
+    const double period = apart * bitLength_;
+    period_ = period_ > 0 ? period_ + kPeriodWeight * (period - period_) : period;
+  }
+  lastStart_ = start_;
+  lastCredible_ = credible;
+  if (!credible || period_ <= 0) return;
+  centre_ = start_ + period_;
+  halfWindow_ = kFlywheelWindow * bitLength_;
+  flywheel_ = true;
+  framing_ = true;
 }
 
 // The level each tone reaches while it is sent, and the level the other

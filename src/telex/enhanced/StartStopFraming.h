@@ -6,9 +6,15 @@
 // tone moves the threshold with it instead of turning its bits over. A
 // start bit is a fall of the decision value through zero: the detectors
 // are then half way into it, so each bit ends a whole number of bits
-// later, and the matched value at each bit's end is the bit. A start bit
-// whose own value is not space was noise and is passed over; the stop bit
-// is only measured, as a sign of a real signal.
+// later, and the matched value at each bit's end is the bit. One crossing
+// is a poor clock in noise, so the start is then placed by the best fit of
+// the whole character around it: start bit space, each unit as clear as
+// it can be (either way), stop element mark. Characters sent back to back
+// follow each other at a steady period, learned from the framing; the next
+// start is looked for there first (a flywheel), in a narrower window, and
+// the crossing search takes over only when no start bit is found there.
+// A start bit whose own value is not space was noise and is passed over;
+// the stop bit is only measured, as a sign of a real signal.
 
 #include <array>
 #include <cstdint>
@@ -47,6 +53,10 @@ class CStartStopFraming {
 
   bool Search();
   bool Frame();
+  // The start within the window that best fits a whole character.
+  double BestStart() const;
+  double Fit(double start) const;
+  void FollowPeriod();
   double Value(std::int64_t sample) const {
     return mark_[sample & kMask] - space_[sample & kMask] - threshold_;
   }
@@ -59,6 +69,12 @@ class CStartStopFraming {
   bool framing_ = false;
   double start_ = 0;       // sample at which the start bit began
   std::int64_t crossing_ = 0;
+  double centre_ = 0;      // the start expected, and the window around it
+  double halfWindow_ = 0;
+  bool flywheel_ = false;  // the expectation comes from the character period
+  double period_ = 0;      // between starts of characters sent back to back
+  double lastStart_ = 0;
+  bool lastCredible_ = false;
   double bitLength_ = 441;
   double markLevel_ = 0, spaceLevel_ = 0, idleLevel_ = 0;
   double threshold_ = 0;

@@ -137,6 +137,30 @@ TEST(EnhancedTelex, ANoisyRecordingDecodesWhereTheStandardChainFails) {
       << standard;
 }
 
+// At -7 dB single zero crossings are a poor clock and many characters are
+// doubtful: the start fitted from whole characters with a flywheel, and a
+// message that keeps printing through doubtful stretches, keep most of it.
+TEST(EnhancedTelex, MostOfAMessageSurvivesMinus7Db) {
+  std::string message;
+  for (int i = 0; i < 4; ++i) message += kMessage + "\n";
+  std::string error;
+  auto broadcast = siggen::TelexBroadcast::Create({}, message, error);
+  ASSERT_TRUE(broadcast) << error;
+  const std::string sent = measure::TelexPrinted(message);
+  double total = 0;
+  const int seeds = 4;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    siggen::RenderOptions options;
+    options.snrDb = -7;
+    options.seed = static_cast<std::uint64_t>(seed);
+    const std::string text = measure::DecodeEnhancedTelex(measure::CaptureSamples(*broadcast, options));
+    const double rate = measure::CharacterErrorRate(sent, text);
+    EXPECT_LE(rate, 0.3) << "seed " << seed << ": " << text;
+    total += rate;
+  }
+  EXPECT_LE(total / seeds, 0.15);
+}
+
 TEST(EnhancedTelex, NoiseSilenceAndASingleToneInventNoText) {
   siggen::RenderOptions noise;
   noise.snrDb = -60;  // the tones far below the noise: pure noise, 10 minutes
