@@ -94,19 +94,38 @@ double CTelexRateSearch::Peak(double clearness) const {
   std::array<double, kLags> sorted = correlation_;
   std::nth_element(sorted.begin(), sorted.begin() + kLags / 2, sorted.end());
   const double median = sorted[kLags / 2];
+  // Only lags up to the longest bit can be the first peak.
+  const int firstLags = static_cast<int>(kLongestBit / kDecimation) + 2 - kMinLag;
   double highest = 0;
-  for (double c : correlation_) highest = std::max(highest, c - median);
+  for (int i = 0; i < firstLags; ++i) highest = std::max(highest, correlation_[i] - median);
   const double spread = power_;
   if (!(spread > 0) || highest < clearness * spread) return 0;
-  for (int i = 1; i + 1 < kLags; ++i) {
+  const double least = median + kEqualPeak * highest;
+  for (int i = 1; i + 1 < firstLags; ++i) {
     const double c = correlation_[i];
-    if (c - median < kEqualPeak * highest || c < correlation_[i - 1] || c < correlation_[i + 1])
-      continue;
-    // A parabola through the peak and its neighbours.
-    const double left = correlation_[i - 1], right = correlation_[i + 1];
-    const double curvature = left - 2 * c + right;
-    const double offset = curvature < 0 ? 0.5 * (left - right) / curvature : 0;
-    return kMinLag + i + std::clamp(offset, -0.5, 0.5);
+    if (c < least || c < correlation_[i - 1] || c < correlation_[i + 1]) continue;
+    const double first = PeakBetween(i, i, least);
+    const double twice = PeakBetween(static_cast<int>(1.85 * (kMinLag + i)) - kMinLag,
+                                     static_cast<int>(2.15 * (kMinLag + i)) - kMinLag, least);
+    return twice > 0 ? twice / 2 : first;
   }
   return 0;
+}
+
+double CTelexRateSearch::PeakBetween(int from, int to, double least) const {
+  from = std::max(from, 1);
+  to = std::min(to, kLags - 2);
+  int best = -1;
+  for (int i = from; i <= to; ++i) {
+    const double c = correlation_[i];
+    if (c >= least && c >= correlation_[i - 1] && c >= correlation_[i + 1] &&
+        (best < 0 || c > correlation_[best]))
+      best = i;
+  }
+  if (best < 0) return 0;
+  // A parabola through the peak and its neighbours.
+  const double left = correlation_[best - 1], c = correlation_[best], right = correlation_[best + 1];
+  const double curvature = left - 2 * c + right;
+  const double offset = curvature < 0 ? 0.5 * (left - right) / curvature : 0;
+  return kMinLag + best + std::clamp(offset, -0.5, 0.5);
 }

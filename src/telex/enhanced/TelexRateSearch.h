@@ -39,11 +39,14 @@ class CTelexRateSearch {
 
  private:
   static constexpr int kDecimation = 8;
-  static constexpr int kEdgeSpan = kIntegration / kDecimation;
-  static constexpr int kMinLag = static_cast<int>(kShortestBit / kDecimation) - 1;
-  static constexpr int kMaxLag = static_cast<int>(kLongestBit / kDecimation) + 2;
+  static constexpr int kEdgeSpan = kIntegration / kDecimation * 3 / 4;
+  // Lags start well below the shortest bit, so its peak lies inside the range.
+  static constexpr int kMinLag = static_cast<int>(0.8 * kShortestBit / kDecimation);
+  // Lags reach two of the longest bits: the peak at two bits is sharper
+  // than the first one, which the edges of the fastest rates smear.
+  static constexpr int kMaxLag = static_cast<int>(2 * kLongestBit / kDecimation) + 4;
   static constexpr int kLags = kMaxLag - kMinLag + 1;
-  static constexpr int kHistory = 128;  // decimated samples kept, over kMaxLag + kEdgeSpan
+  static constexpr int kHistory = 256;  // decimated samples kept, over kMaxLag + kEdgeSpan
   static constexpr int kMask = kHistory - 1;
   static constexpr int kPassLength = 256;
 
@@ -51,6 +54,9 @@ class CTelexRateSearch {
   bool Pass(double clearness);
   // The first clear peak's lag (fractional), or 0 when there is none.
   double Peak(double clearness) const;
+  // The peak at lags from `from` to `to` (indices), placed by a parabola;
+  // 0 when none stands `least` above the median.
+  double PeakBetween(int from, int to, double least) const;
 
   std::array<double, kHistory> soft_{};
   std::array<double, kHistory> edge_{};

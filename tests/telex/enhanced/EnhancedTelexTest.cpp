@@ -56,7 +56,8 @@ TEST(EnhancedTelex, CleanBroadcastsDecodeExactlyFromTheFirstCharacter) {
   } cases[] = {
       {45.45, 170, false, false, "45.5 Baud"}, {50, 170, false, false, "50.0 Baud"},
       {50, 425, false, false, "50.0 Baud"},    {50, 850, false, false, "50.0 Baud"},
-      {75, 170, false, false, "75.0 Baud"},
+      {75, 170, false, false, "75.0 Baud"},    {100, 170, false, false, "100.0 Baud"},
+      {100, 850, false, false, "100.0 Baud"},  {62, 340, false, false, "62.0 Baud"},
       {50, 450, true, false, "50.0 Baud"},     {50, 170, false, true, "50.0 Baud"},
   };
   for (const Case& c : cases) {
@@ -73,7 +74,7 @@ TEST(EnhancedTelex, CleanBroadcastsDecodeExactlyFromTheFirstCharacter) {
     const std::string name = std::to_string(c.baud) + " baud " + std::to_string(c.shiftHz) + " Hz";
     EXPECT_EQ(r.Decode(Samples(p, kMessage, options)), measure::TelexPrinted(kMessage)) << name;
     EXPECT_EQ(r.sinks.chars, r.text.tlxbuffer) << name;
-    EXPECT_EQ(r.sinks.status[1], c.status) << name;
+    EXPECT_EQ(r.sinks.status[1], c.status) << name << " " << r.decoder->MarkHz() << " " << r.decoder->SpaceHz();
   }
 }
 
