@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,11 @@
 #include "support/TempFolder.h"
 
 namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class EnhancedDecode : public testing::Test {
  protected:
@@ -57,6 +64,31 @@ TEST_F(EnhancedDecode, NavtexAtMinusFiveDecibelsComesThroughOnlyEnhanced) {
   EXPECT_NE(enhanced.out.find("ZCZC EA01\r\n" + kNavtexMessage + "\r\nNNNN"), std::string::npos)
       << enhanced.out;
   EXPECT_EQ(standard.out.find(kNavtexMessage), std::string::npos) << standard.out;
+}
+
+// The message store takes either decoder's text: at -5 dB only the
+// enhanced one files the message as it was sent.
+TEST_F(EnhancedDecode, NavtexMessagesAreFiledAsSentFromTheEnhancedDecoder) {
+  siggen::NavtexParameters parameters;
+  parameters.header = "ZCZC FA01";
+  std::string error;
+  const auto broadcast = siggen::NavtexBroadcast::Create(parameters, kNavtexMessage, error);
+  ASSERT_TRUE(broadcast) << error;
+  const std::string recording = Record(*broadcast, -5);
+  auto filedText = [&](const std::string& store, bool enhanced) {
+    std::vector<std::string> args{"navtex", "-q", "--messages", store, recording};
+    if (enhanced) args.insert(args.begin() + 1, "--enhanced");
+    const ProgramResult r = Decode(args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::string text;
+    for (const std::string& name : FilesIn(store))
+      if (name.rfind("FA01_", 0) == 0) text += ReadText(std::filesystem::path(store) / name);
+    return text;
+  };
+  const std::string standard = filedText(folder / "standard", false);
+  const std::string enhanced = filedText(folder / "enhanced", true);
+  EXPECT_NE(enhanced.find(kNavtexMessage), std::string::npos) << enhanced;
+  EXPECT_EQ(standard.find(kNavtexMessage), std::string::npos) << standard;
 }
 
 // Strict automatic start needs the start tone and the phasing lines; at
