@@ -29,6 +29,8 @@ constexpr int kCredibleRun = 4;
 
 CEnhancedTelexDecoder::CEnhancedTelexDecoder(CTelexText& text, ITelexStatusSink& status)
     : text_(text), status_(status), baudot_(MakeBaudotTable()), audio_(kAudio) {
+  short_.UsePlainMagnitudes(true);
+  detectors_.UsePlainMagnitudes(true);
   Reset();
 }
 
@@ -59,7 +61,9 @@ void CEnhancedTelexDecoder::ProcessSample(int sample) {
   samples_ += 1;
   if (search_.Process(x)) OnTonePass();
   if (!tuned_) return;
-  if (rate_.Process(short_.Process(x))) {
+  // The short detectors serve only the rate search, which rests once the
+  // rate is known until a new signal is tuned.
+  if (!rate_.Found() && rate_.Process(short_.Process(x))) {
     StartDecoding();  // decodes this sample too
     return;
   }

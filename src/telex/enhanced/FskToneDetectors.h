@@ -9,6 +9,7 @@
 // samples (45 baud at 22,050 samples per second needs 485).
 
 #include <array>
+#include <cmath>
 #include <complex>
 
 inline constexpr int kMaxIntegration = 512;
@@ -33,10 +34,15 @@ class CFskToneDetectors {
     markRing_[index_] = m;
     spaceRing_[index_] = s;
     if (++index_ == length_) Resum();
-    markLevel_ = std::abs(markSum_);
-    spaceLevel_ = std::abs(spaceSum_);
+    markLevel_ = Magnitude(markSum_);
+    spaceLevel_ = Magnitude(spaceSum_);
     return markLevel_ - spaceLevel_;
   }
+
+  // std::abs goes through hypot, guarding against an overflow that sums of
+  // audio samples never reach, at several times the cost of a square root;
+  // a decoder whose decisions were tuned on hypot's last bits keeps it.
+  void UsePlainMagnitudes(bool plain) { plainMagnitudes_ = plain; }
 
   // The magnitudes of the last Process() call, in sample units times the
   // integration length.
@@ -49,6 +55,9 @@ class CFskToneDetectors {
  private:
   static constexpr int kNormaliseEvery = 1024;
   void Normalise();
+  double Magnitude(std::complex<double> z) const {
+    return plainMagnitudes_ ? std::sqrt(std::norm(z)) : std::abs(z);
+  }
   // Starts the window over from its first sample and sums it afresh, so the
   // rounding of the moving sums never accumulates.
   void Resum();
@@ -62,4 +71,5 @@ class CFskToneDetectors {
   int length_ = 1;
   int index_ = 0;
   int sinceNormalised_ = 0;
+  bool plainMagnitudes_ = false;
 };

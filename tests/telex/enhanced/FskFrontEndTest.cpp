@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -99,4 +100,22 @@ TEST(FskToneDetectors, SoftValueIsTheMatchedFilterDifference) {
   // Hours of samples: the gain stays put.
   feed(2085, 2'000'000);
   EXPECT_NEAR(d.MarkLevel(), n / 2.0, n * 0.01);
+}
+
+// The plain square root the telex decoder uses for speed gives the levels
+// std::abs gives, to rounding.
+TEST(FskToneDetectors, PlainMagnitudesEqualTheGuardedOnes) {
+  const std::vector<double> x = Fsk({"50 baud", 1915, 170, 50, 0}, 2);
+  CFskToneDetectors guarded, plain;
+  guarded.Configure(2085, 1915, kRate, 441);
+  plain.Configure(2085, 1915, kRate, 441);
+  plain.UsePlainMagnitudes(true);
+  double largest = 0;
+  for (double s : x) {
+    EXPECT_NEAR(plain.Process(s), guarded.Process(s), 1e-9);
+    EXPECT_NEAR(plain.MarkLevel(), guarded.MarkLevel(), 1e-9);
+    EXPECT_NEAR(plain.SpaceLevel(), guarded.SpaceLevel(), 1e-9);
+    largest = std::max(largest, guarded.MarkLevel());
+  }
+  EXPECT_GT(largest, 100);  // the window really filled with a tone
 }
