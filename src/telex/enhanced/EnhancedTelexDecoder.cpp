@@ -61,9 +61,9 @@ void CEnhancedTelexDecoder::ProcessSample(int sample) {
   samples_ += 1;
   if (search_.Process(x)) OnTonePass();
   if (!tuned_) return;
-  // The short detectors serve only the rate search, which rests once the
-  // rate is known until a new signal is tuned.
-  if (!rate_.Found() && rate_.Process(short_.Process(x))) {
+  // The rate search goes on once a rate is found: in deep noise the first
+  // estimate may be off, and a later, better one decodes the ring again.
+  if (rate_.Process(short_.Process(x))) {
     StartDecoding();  // decodes this sample too
     return;
   }
