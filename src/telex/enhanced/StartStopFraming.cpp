@@ -9,7 +9,7 @@ constexpr int kLevelBits = 32;
 // Half widths of the windows searched for the best fit, in bits: around a
 // crossing (which noise moves) and around the flywheel's expectation.
 constexpr double kCrossingWindow = 0.35;
-constexpr double kFlywheelWindow = 0.3;
+constexpr double kFlywheelWindow = 0.15;
 constexpr double kFitSteps = 64;  // candidate starts per bit
 // Starts this far apart (in bits) are of characters sent back to back,
 // with a stop element of 1 to 2 bits.
