@@ -89,7 +89,6 @@ class CEnhancedTelexDecoder : public ITelexSampleDecoder {
   int pendingCount_ = 0;
   bool printing_ = false;
   int credibleRun_ = 0;
-  double credibility_ = 0;
 
   bool invert_ = true;
   bool unshiftOnSpace_ = false;
