@@ -3,30 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "audio/CFFT.h"
 #include "audio/FramePair.h"
-#include "common/NullDrawSurface.h"
-#include "telex/TelexReceiver.h"
+#include "measure/QuietReceiver.h"
 #include "telex/enhanced/EnhancedNavtexDecoder.h"
 
 namespace measure {
-namespace {
-class Sinks : public ITelexCharSink, public ITelexStatusSink, public ITelexHost {
- public:
-  void PutChar(unsigned char) override {}
-  void SetStatus(int, const std::string&) override {}
-  void TerminateReception() override {}
-};
-
-class Standard {
- public:
-  Standard() : receiver(fft, {spectrum, scope}, {sinks, sinks, sinks}) {}
-  CFFT fft;
-  NullDrawSurface spectrum, scope;
-  Sinks sinks;
-  CTelexReceiver receiver;
-};
-}  // namespace
 
 std::vector<int> CaptureSamples(const siggen::FrequencyPlan& plan,
                                 const siggen::RenderOptions& options) {
@@ -39,14 +20,14 @@ std::vector<int> CaptureSamples(const siggen::FrequencyPlan& plan,
 }
 
 std::string DecodeStandardNavtex(const std::vector<int>& samples) {
-  auto standard = std::make_unique<Standard>();
+  auto standard = std::make_unique<QuietReceiver>();
   standard->receiver.StartNavtex(false);
   for (int s : samples) standard->receiver.ProcessSample(s);
   return standard->receiver.tlxbuffer();
 }
 
 std::string DecodeEnhancedNavtex(const std::vector<int>& samples) {
-  Sinks sinks;
+  QuietSinks sinks;
   CTelexText text(sinks);
   auto decoder = std::make_unique<CEnhancedNavtexDecoder>(text, sinks);
   decoder->Reset(220.5);
@@ -55,15 +36,17 @@ std::string DecodeEnhancedNavtex(const std::vector<int>& samples) {
   return text.tlxbuffer;
 }
 
-std::string NavtexPrinted(const std::string& text) {
+std::string PrintedWithLineEnds(const std::string& text, const char* lineEnd) {
   std::string out;
   for (char c : text) {
     if (c == '\n')
-      out += "\r\n";
+      out += lineEnd;
     else
       out += c;
   }
   return out;
 }
+
+std::string NavtexPrinted(const std::string& text) { return PrintedWithLineEnds(text, "\r\n"); }
 
 }  // namespace measure

@@ -22,5 +22,7 @@ std::string DecodeEnhancedNavtex(const std::vector<int>& samples);
 
 // A NAVTEX message's text as a decoder prints it: every newline as CR LF.
 std::string NavtexPrinted(const std::string& text);
+// The same with any line end.
+std::string PrintedWithLineEnds(const std::string& text, const char* lineEnd);
 
 }  // namespace measure
