@@ -6,6 +6,12 @@
 namespace {
 // The tone levels average over about this many bits once settled.
 constexpr int kLevelBits = 32;
+// Tones more than kWeakContrast times the idle tone's level in the other
+// detector are a strong signal, whose every character shows where its
+// tones stand; the threshold follows each character the more, the stronger
+// the signal, wholly kStrongRamp above that.
+constexpr double kWeakContrast = 5.0;
+constexpr double kStrongRamp = 5.0;
 // Half widths of the windows searched for the best fit, in bits: around a
 // crossing (which noise moves) and around the flywheel's expectation.
 constexpr double kCrossingWindow = 0.35;
@@ -60,6 +66,7 @@ bool CStartStopFraming::Frame() {
   if (static_cast<double>(now_) <= latest + 1) return false;
   framing_ = false;
   start_ = BestStart();
+  FollowFade();
   const std::int64_t stopEnd = BitEnd(kUnits + 1);
   const double startValue = Value(BitEnd(0));
   if (startValue >= 0) {
@@ -130,6 +137,25 @@ void CStartStopFraming::FollowPeriod() {
   halfWindow_ = kFlywheelWindow * bitLength_;
   flywheel_ = true;
   framing_ = true;
+}
+
+// Every character carries both tones, its start bit space and its stop
+// element mark, so each detector's highest value at the character's bit
+// ends is that tone's level now, whatever the bits are. A strong signal's
+// threshold moves there at once, for the CCIR channels fade each tone
+// apart within a second (25 to 50 bits); a weak one's would only take in
+// the noise, and stays with the levels learned over many bits.
+void CStartStopFraming::FollowFade() {
+  const double tones = (markLevel_ + spaceLevel_) / 2;
+  if (learned_ < kLevelBits || tones <= kWeakContrast * idleLevel_) return;
+  double mark = 0, space = 0;
+  for (int bit = 0; bit <= kUnits + 1; ++bit) {
+    const std::int64_t at = BitEnd(bit);
+    mark = std::max(mark, static_cast<double>(mark_[at & kMask]));
+    space = std::max(space, static_cast<double>(space_[at & kMask]));
+  }
+  const double strong = std::min(1.0, (tones / idleLevel_ - kWeakContrast) / kStrongRamp);
+  threshold_ += strong * ((mark - space) / 2 - threshold_);
 }
 
 // The level each tone reaches while it is sent, and the level the other

@@ -3,7 +3,9 @@
 // space detectors integrated over one bit. The decision value is
 // |mark| - |space| with the threshold corrected for the levels each tone
 // reaches when it is sent, tracked separately, so a selective fade of one
-// tone moves the threshold with it instead of turning its bits over. A
+// tone moves the threshold with it instead of turning its bits over; a
+// strong signal's threshold follows each character's own tone levels,
+// since fading moves them within a second. A
 // start bit is a fall of the decision value through zero: the detectors
 // are then half way into it, so each bit ends a whole number of bits
 // later, and the matched value at each bit's end is the bit. One crossing
@@ -62,6 +64,7 @@ class CStartStopFraming {
   }
   std::int64_t BitEnd(int bit) const;
   void Learn(std::int64_t sample, bool mark);
+  void FollowFade();
 
   std::array<float, kHistory> mark_{}, space_{};
   std::int64_t now_ = 0;

@@ -162,6 +162,31 @@ TEST(EnhancedTelex, MostOfAMessageSurvivesMinus7Db) {
   EXPECT_LE(total / seeds, 0.15);
 }
 
+// On the CCIR moderate and poor channels the two tones fade apart from
+// each other within a second: a threshold that took a dozen characters to
+// follow them turned a strong signal's bits over, and a lost shift turned
+// whole words.
+TEST(EnhancedTelex, AStrongFadedSignalKeepsItsThresholdBetweenTheTones) {
+  std::string message;
+  for (int i = 0; i < 4; ++i) message += kMessage + "\n";
+  const std::string sent = measure::TelexPrinted(message);
+  for (siggen::HfChannel channel : {siggen::HfChannel::Moderate, siggen::HfChannel::Poor}) {
+    double total = 0;
+    const int seeds = 3;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      siggen::RenderOptions options;
+      options.snrDb = 10;
+      options.channel = channel;
+      options.seed = options.channelSeed = static_cast<std::uint64_t>(seed);
+      const std::string text = Receiver().Decode(Samples({}, message, options));
+      const double rate = measure::CharacterErrorRate(sent, text);
+      EXPECT_LE(rate, 0.03) << siggen::ProfileOf(channel).name << " seed " << seed << ": " << text;
+      total += rate;
+    }
+    EXPECT_LE(total / seeds, 0.015) << siggen::ProfileOf(channel).name;
+  }
+}
+
 TEST(EnhancedTelex, NoiseSilenceAndASingleToneInventNoText) {
   siggen::RenderOptions noise;
   noise.snrDb = -60;  // the tones far below the noise: pure noise, 10 minutes
