@@ -7,9 +7,6 @@ namespace {
 constexpr double kSampleRate = 22050;
 constexpr double kMaxRateError = 0.002;
 constexpr double kNavtexShiftHz = 170;
-// Tone passes that must agree (within kAgreeHz) before the detectors move.
-constexpr int kAgreeingPasses = 2;
-constexpr double kAgreeHz = 6;
 constexpr double kRetuneHz = 2;    // smaller moves are left alone
 constexpr double kFollowHz = 25;   // larger moves start the detectors afresh
 constexpr double kNoiseWeight = 1.0 / 256;
@@ -30,7 +27,7 @@ void CEnhancedNavtexDecoder::Reset(double bitLengthSamples) {
   clock_.Reset(bitLength_, kMaxRateError);
   framing_.Reset();
   tuned_ = false;
-  agreeingPasses_ = 0;
+  confirmation_.Reset();
   noise_ = 0;
   locked_ = false;
   continuous_ = false;
@@ -47,15 +44,7 @@ void CEnhancedNavtexDecoder::Reset(double bitLengthSamples) {
 // shift is fixed, so the pair is placed by its centre.
 void CEnhancedNavtexDecoder::OnTonePass() {
   const FskTonePair& pair = search_.Result();
-  if (!pair.found) return;
-  if (std::fabs(pair.lowerHz - candidateLowHz_) < kAgreeHz &&
-      std::fabs(pair.higherHz - candidateHighHz_) < kAgreeHz)
-    agreeingPasses_ += 1;
-  else
-    agreeingPasses_ = 1;
-  candidateLowHz_ = pair.lowerHz;
-  candidateHighHz_ = pair.higherHz;
-  if (agreeingPasses_ < kAgreeingPasses) return;
+  if (!confirmation_.Confirm(pair)) return;
   const double centre = (pair.lowerHz + pair.higherHz) / 2;
   const double mark = centre + kNavtexShiftHz / 2, space = centre - kNavtexShiftHz / 2;
   const double move = std::fabs(mark - detectors_.MarkHz());

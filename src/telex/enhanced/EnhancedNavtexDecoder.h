@@ -70,8 +70,7 @@ class CEnhancedNavtexDecoder {
 
   double bitLength_ = 220.5;
   bool tuned_ = false;
-  int agreeingPasses_ = 0;
-  double candidateLowHz_ = 0, candidateHighHz_ = 0;
+  FskPairConfirmation confirmation_;
   double noise_ = 0;  // mean detector level of the weaker tone
 
   bool locked_ = false;

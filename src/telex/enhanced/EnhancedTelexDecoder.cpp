@@ -12,9 +12,6 @@ constexpr double kScale = 1.0 / 32768;
 constexpr double kMinShiftHz = 80;
 constexpr double kMaxShiftHz = 900;
 constexpr double kSearchBaud = 50;  // sets the band taken as one tone
-// Tone passes that must agree (within kAgreeHz) before the detectors move.
-constexpr int kAgreeingPasses = 2;
-constexpr double kAgreeHz = 6;
 constexpr double kRetuneHz = 2;   // smaller moves are left alone
 constexpr double kFollowHz = 25;  // larger moves start the detectors afresh
 // The rate search's detectors integrate over a short time, for sharp edges.
@@ -43,8 +40,7 @@ void CEnhancedTelexDecoder::Reset() {
   rate_.Reset();
   samples_ = decodedUpTo_ = 0;
   tuned_ = decoding_ = false;
-  agreeingPasses_ = 0;
-  candidateLowHz_ = candidateHighHz_ = 0;
+  confirmation_.Reset();
   pendingCount_ = 0;
   printing_ = false;
   credibleRun_ = 0;
@@ -106,15 +102,7 @@ void CEnhancedTelexDecoder::ShowRate() {
 // higher tone is the "mark" detector's, the lower the "space" one's.
 void CEnhancedTelexDecoder::OnTonePass() {
   const FskTonePair& pair = search_.Result();
-  if (!pair.found) return;
-  if (std::fabs(pair.lowerHz - candidateLowHz_) < kAgreeHz &&
-      std::fabs(pair.higherHz - candidateHighHz_) < kAgreeHz)
-    agreeingPasses_ += 1;
-  else
-    agreeingPasses_ = 1;
-  candidateLowHz_ = pair.lowerHz;
-  candidateHighHz_ = pair.higherHz;
-  if (agreeingPasses_ < kAgreeingPasses) return;
+  if (!confirmation_.Confirm(pair)) return;
   Tune(pair.higherHz, pair.lowerHz);
 }
 

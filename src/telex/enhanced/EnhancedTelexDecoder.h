@@ -79,8 +79,7 @@ class CEnhancedTelexDecoder : public ITelexSampleDecoder {
   std::int64_t decodedUpTo_ = 0;  // characters before this sample are out
   bool tuned_ = false;
   bool decoding_ = false;
-  int agreeingPasses_ = 0;
-  double candidateLowHz_ = 0, candidateHighHz_ = 0;
+  FskPairConfirmation confirmation_;
   char shownRate_[16] = {};
 
   // Characters wait here until the signal is credible.

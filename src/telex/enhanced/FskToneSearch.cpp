@@ -97,3 +97,13 @@ double CFskToneSearch::NoiseFloor() {
   binFloor_ = sorted_[static_cast<std::size_t>(count / 2)];
   return binFloor_;
 }
+
+bool FskPairConfirmation::Confirm(const FskTonePair& pair) {
+  if (!pair.found) return false;
+  const bool agrees = passes_ > 0 && std::fabs(pair.lowerHz - lowerHz_) < kAgreeHz &&
+                      std::fabs(pair.higherHz - higherHz_) < kAgreeHz;
+  passes_ = agrees ? passes_ + 1 : 1;
+  lowerHz_ = pair.lowerHz;
+  higherHz_ = pair.higherHz;
+  return passes_ >= kPasses;
+}

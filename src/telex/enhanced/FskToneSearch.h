@@ -70,3 +70,19 @@ class CFskToneSearch {
   int minShift_ = 1, maxShift_ = 1;
   FskTonePair result_;
 };
+
+// The detectors move only to a pair that two searches in a row agree on
+// (each tone within 6 Hz of the last pass's), so one noisy spectrum cannot
+// pull them away.
+class FskPairConfirmation {
+ public:
+  void Reset() { passes_ = 0; }
+  // True when `pair` was found and agrees with the pass before it.
+  bool Confirm(const FskTonePair& pair);
+
+ private:
+  static constexpr int kPasses = 2;
+  static constexpr double kAgreeHz = 6;
+  int passes_ = 0;
+  double lowerHz_ = 0, higherHz_ = 0;
+};
