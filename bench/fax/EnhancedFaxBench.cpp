@@ -1,7 +1,5 @@
-// The enhanced fax demodulator: throughput in seconds of audio per second of
-// wall time, alone and through the line decoder, with every allocation made
-// while it runs counted (there should be none); and the picture scores of
-// both chains on a generated broadcast in white noise, as counters.
+// The picture scores of both fax chains on a generated broadcast in white
+// noise, as counters. (Their throughput is measured by fax_bench.)
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +10,6 @@
 #include <numbers>
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "audio/CSoundIn.h"
 #include "common/Clock.h"
 #include "common/MemorySettings.h"
@@ -23,98 +20,6 @@
 #include "siggen/Renderer.h"
 
 namespace {
-
-constexpr int kSamples = kFramesPerBlock / 2;  // 2 s at 22,050 samples a second
-constexpr double kBlockSeconds = 2.0;
-
-class Discard : public IPixelSink {
- public:
-  bool Process(const unsigned char* block, int count) override {
-    benchmark::DoNotOptimize(block[count - 1]);
-    return true;
-  }
-};
-
-// Four blocks of a noisy fax picture: a grey ramp along each 0.5 s line, with
-// white noise at 3 dB in 3 kHz, frames paired as the capture delivers them.
-std::vector<std::vector<int16_t>> PictureBlocks() {
-  std::vector<std::vector<int16_t>> blocks(4, std::vector<int16_t>(kFramesPerBlock));
-  double phase = 0;
-  long n = 0;
-  std::srand(5);
-  for (auto& block : blocks)
-    for (int k = 0; k < kSamples; ++k, ++n) {
-      const double t = n / 22050.0;
-      const double hz = 1500 + 800 * std::fmod(t, 0.5) / 0.5;
-      const double noise = 6000.0 * (std::rand() / (RAND_MAX + 1.0) - 0.5);
-      block[2 * k] = block[2 * k + 1] =
-          static_cast<int16_t>(std::lround(8000 * std::sin(phase) + noise));
-      phase += 2 * std::numbers::pi * hz / 22050.0;
-    }
-  return blocks;
-}
-
-void Report(benchmark::State& state, long allocations) {
-  state.counters["audio_s_per_s"] = benchmark::Counter(
-      kBlockSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["allocations"] = static_cast<double>(allocations);
-  state.counters["blocks"] = static_cast<double>(state.iterations()) * 2;  // 2 pixel blocks each
-}
-
-void BM_EnhancedDemodulator(benchmark::State& state) {
-  enhancedfax::UnpumpedCapture capture;
-  if (!capture.opened) std::abort();
-  enhancedfax::CountingHost host;
-  Discard sink;
-  auto timing = std::make_unique<CFaxDemodulator>(capture.sc, host, sink);
-  auto demod = std::make_unique<CEnhancedFaxDemodulator>(capture.sc, host, sink, *timing);
-  demod->Reset();
-  const auto blocks = PictureBlocks();
-  long allocations = 0;
-  std::size_t next = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    DeliverBlock(capture.sc.datax, blocks[next++ % blocks.size()].data());
-    demod->PLL();  // converts the block into the ring
-    state.ResumeTiming();
-    const long before = AllocationsSoFar();
-    demod->PLL();
-    allocations += AllocationsSoFar() - before;
-  }
-  Report(state, allocations);
-}
-BENCHMARK(BM_EnhancedDemodulator)->Unit(benchmark::kMillisecond);
-
-void BM_EnhancedReceptionChain(benchmark::State& state) {
-  enhancedfax::UnpumpedCapture capture;
-  if (!capture.opened) std::abort();
-  enhancedfax::CountingHost host;
-  SystemClock clock;
-  MemorySettings settings;
-  auto decoder = std::make_unique<CLineDecoder>(host, clock, settings);
-  decoder->ResetForReception();
-  auto timing = std::make_unique<CFaxDemodulator>(capture.sc, host, *decoder);
-  auto demod = std::make_unique<CEnhancedFaxDemodulator>(capture.sc, host, *decoder, *timing);
-  demod->Reset();
-  const auto blocks = PictureBlocks();
-  long allocations = 0;
-  std::size_t next = 0;
-  for (auto _ : state) {
-    if (!host.receiving) {  // the picture is full: start the next one
-      state.PauseTiming();
-      decoder->ResetForReception();
-      host.receiving = true;
-      state.ResumeTiming();
-    }
-    const long before = AllocationsSoFar();
-    DeliverBlock(capture.sc.datax, blocks[next++ % blocks.size()].data());
-    demod->PLL();
-    demod->PLL();
-    allocations += AllocationsSoFar() - before;
-  }
-  Report(state, allocations);
-}
-BENCHMARK(BM_EnhancedReceptionChain)->Unit(benchmark::kMillisecond);
 
 // Picture scores on the measurement chart (120 lines of picture at 120
 // lines a minute, index 576): the correlation with the picture the same

@@ -1,5 +1,6 @@
 // Fax reception throughput, in seconds of audio per second of wall time:
-// the demodulator alone, and the whole chain from the capture half buffer
+// each demodulator (the zero-crossing one and the enhanced one) alone, and
+// the whole chain from the capture half buffer
 // through the sample ring, the demodulator and the line decoder. Every
 // allocation made while the engines run is counted: there should be none.
 
@@ -20,6 +21,7 @@
 #include "fax/BandPassFilter.h"
 #include "fax/CFaxDemodulator.h"
 #include "fax/CLineDecoder.h"
+#include "fax/enhanced/CEnhancedFaxDemodulator.h"
 
 namespace {
 
@@ -84,13 +86,34 @@ void Report(benchmark::State& state, long allocations) {
   state.counters["allocations"] = static_cast<double>(allocations);
 }
 
+// The two demodulators as the benchmarks drive them; `filter` is the
+// zero-crossing demodulator's band-pass option.
+struct ZeroCrossingChain {
+  ZeroCrossingChain(CSoundIn& sc, IFaxHost& host, IPixelSink& sink, bool filter)
+      : demod(sc, host, sink) {
+    demod.ResetForReception();
+    demod.bFilter = filter;
+  }
+  void PLL() { demod.PLL(); }
+  CFaxDemodulator demod;
+};
+
+struct EnhancedChain {
+  EnhancedChain(CSoundIn& sc, IFaxHost& host, IPixelSink& sink, bool)
+      : timing(sc, host, sink), demod(sc, host, sink, timing) {
+    demod.Reset();
+  }
+  void PLL() { demod.PLL(); }
+  CFaxDemodulator timing;  // the pixel clock
+  CEnhancedFaxDemodulator demod;
+};
+
+template <class Chain>
 void BM_Demodulator(benchmark::State& state) {
   Capture capture;
   Host host;
   Discard sink;
-  auto demod = std::make_unique<CFaxDemodulator>(capture.sc, host, sink);
-  demod->ResetForReception();
-  demod->bFilter = state.range(0) != 0;
+  auto demod = std::make_unique<Chain>(capture.sc, host, sink, state.range(0) != 0);
   const auto blocks = PictureBlocks();
   long allocations = 0;
   std::size_t next = 0;
@@ -105,9 +128,14 @@ void BM_Demodulator(benchmark::State& state) {
   }
   Report(state, allocations);
 }
-BENCHMARK(BM_Demodulator)
+BENCHMARK_TEMPLATE(BM_Demodulator, ZeroCrossingChain)
     ->Arg(0)
     ->Arg(1)
+    ->ArgName("filter")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(BM_Demodulator, EnhancedChain)
+    ->Arg(0)
     ->ArgName("filter")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -158,6 +186,7 @@ void BM_LineDecoder(benchmark::State& state) {
 }
 BENCHMARK(BM_LineDecoder)->UseRealTime();
 
+template <class Chain>
 void BM_ReceptionChain(benchmark::State& state) {
   Capture capture;
   Host host;
@@ -165,8 +194,7 @@ void BM_ReceptionChain(benchmark::State& state) {
   MemorySettings settings;
   auto decoder = std::make_unique<CLineDecoder>(host, clock, settings);
   decoder->ResetForReception();
-  auto demod = std::make_unique<CFaxDemodulator>(capture.sc, host, *decoder);
-  demod->ResetForReception();
+  auto demod = std::make_unique<Chain>(capture.sc, host, *decoder, false);
   const auto blocks = PictureBlocks();
   long allocations = 0;
   std::size_t next = 0;
@@ -185,6 +213,9 @@ void BM_ReceptionChain(benchmark::State& state) {
   }
   Report(state, allocations);
 }
-BENCHMARK(BM_ReceptionChain)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_ReceptionChain, ZeroCrossingChain)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(BM_ReceptionChain, EnhancedChain)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
