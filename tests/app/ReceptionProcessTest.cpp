@@ -88,6 +88,17 @@ class CorvoReceives : public CorvoRun {
       ASSERT_EQ(part[row], whole[row]) << "row " << row << " of " << part.size();
   }
 
+  // corvo armed on the demo recording, played at a tenth of its length
+  // (150 s), until the picture is saved; the pictures in the folder then.
+  std::vector<std::string> ReceiveTheArmedDemo() {
+    auto corvo =
+        StartAndWait({"--autostart", "--audio-file", kDemo}, {{"STORMGLASS_TIME_SCALE", "0.1"}});
+    EXPECT_TRUE(WaitFor([&] { return !Pictures(Folder()).empty() || !corvo->Running(); }, 90000))
+        << home.Read("stderr");
+    Terminate(*corvo);
+    return Pictures(Folder());
+  }
+
   bool TuningScopeShown(const Process& corvo) {
     return !Capture("xdotool search --onlyvisible --pid " + std::to_string(corvo.Pid()) +
                     " --name '^Tuning Scope$' 2>/dev/null")
@@ -99,14 +110,7 @@ class CorvoReceives : public CorvoRun {
 
 TEST_F(CorvoReceives, TheArmedDemoRecordingGivesCorvoDecodesPictureAndShowsIt) {
   ASSERT_FALSE(DecodedDemo().empty());
-  auto corvo =
-      StartAndWait({"--autostart", "--audio-file", kDemo}, {{"STORMGLASS_TIME_SCALE", "0.1"}});
-  // 150 s of recording at a tenth of its length.
-  ASSERT_TRUE(WaitFor([&] { return !Pictures(Folder()).empty() || !corvo->Running(); }, 90000))
-      << home.Read("stderr");
-  Terminate(*corvo);
-
-  const std::vector<std::string> pictures = Pictures(Folder());
+  const std::vector<std::string> pictures = ReceiveTheArmedDemo();
   ASSERT_EQ(pictures.size(), 1u);
   const std::string received = ReadFile(pictures[0]);
   EXPECT_EQ(received.size(), DecodedDemo().size());
@@ -121,12 +125,7 @@ TEST_F(CorvoReceives, WithTheEnhancedDemodulatorChosenTheDemoGivesTheEnhancedPic
   ASSERT_FALSE(DecodedDemo(true).empty());
   ASSERT_NE(DecodedDemo(true), DecodedDemo(false));
   WriteSettings("Demodulator=ENHANCED\n");
-  auto corvo =
-      StartAndWait({"--autostart", "--audio-file", kDemo}, {{"STORMGLASS_TIME_SCALE", "0.1"}});
-  ASSERT_TRUE(WaitFor([&] { return !Pictures(Folder()).empty() || !corvo->Running(); }, 90000))
-      << home.Read("stderr");
-  Terminate(*corvo);
-  const std::vector<std::string> pictures = Pictures(Folder());
+  const std::vector<std::string> pictures = ReceiveTheArmedDemo();
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_TRUE(ReadFile(pictures[0]) == DecodedDemo(true))
       << "corvo and corvo-decode --enhanced made different pictures";
