@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-            libwxgtk3.2-dev portaudio19-dev libsndfile1-dev libsoxr-dev libcli11-dev)
+            libwxgtk3.2-dev portaudio19-dev libsndfile1-dev libsoxr-dev libcli11-dev libpng-dev)
 # The receiver ends open GTK message boxes itself when it is told to quit.
 build_pkgs+=(libgtk-3-dev)
 # Radios beyond the built-in command sets are driven through hamlib.
