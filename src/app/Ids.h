@@ -146,6 +146,11 @@ enum CorvoId {
   // The demodulator choice: in the reception properties, in the status.
   ID_DEMODULATOR,
   ID_DEMODSTATUS,
+  // Picture commands of ours: zoom to the window, PNG, straightening.
+  ID_ZOOMFIT,
+  ID_SAVEPNG,
+  ID_STRAIGHTEN,
+  ID_STRAIGHTENAUTO,
 };
 
 // "About" shares the toolkit's About identifier.
