@@ -1,0 +1,174 @@
+#include "picture/PictureDocument.h"
+
+#include <utility>
+
+#include "picture/TonalTools.h"
+#include "picture/Trims.h"
+#include "picture/Turns.h"
+
+namespace picture {
+
+PictureDocument::PictureDocument() : rgbPalette_(GreyRampPalette()) {}
+
+void PictureDocument::NewPicture(int width, int height) {
+  picture_ = RgbPicture(width, height);
+  tempmap_.assign(picture_.PixelCount(), 0);
+  hold_ = RgbPicture();
+  holdMap_.clear();
+  savex_ = picture_.Width();
+  savey_ = picture_.Height();
+  bufferSaved_ = false;
+  undoArmedForPalette_ = false;
+  rgbPalette_ = GreyRampPalette();
+}
+
+void PictureDocument::Open(RgbPicture loaded) {
+  picture_ = std::move(loaded);
+  undoArmedForPalette_ = false;
+  SaveTemp();
+  SaveBuffer();
+}
+
+void PictureDocument::SaveBuffer() {
+  // Copy-assignment reuses the held buffers' storage when it is large enough.
+  hold_ = picture_;
+  holdMap_ = tempmap_;
+  savex_ = picture_.Width();
+  savey_ = picture_.Height();
+  bufferSaved_ = true;
+  undoArmedForPalette_ = false;
+}
+
+bool PictureDocument::RestoreBuffer() {
+  if (!bufferSaved_) return false;
+  // The undone picture is not needed again (there is no redo): trade the
+  // buffers instead of copying.
+  std::swap(picture_, hold_);
+  std::swap(tempmap_, holdMap_);
+  RefreshGreyMapForGreyPixels();
+  bufferSaved_ = false;
+  undoArmedForPalette_ = false;
+  return true;
+}
+
+void PictureDocument::SaveTemp() {
+  const std::size_t n = picture_.PixelCount();
+  tempmap_.resize(n);
+  const uint8_t* rgb = picture_.Bytes();
+  for (std::size_t i = 0; i < n; ++i) tempmap_[i] = rgb[i * 3];
+}
+
+void PictureDocument::RefreshGreyMapForGreyPixels() {
+  const std::size_t n = picture_.PixelCount();
+  if (tempmap_.size() != n) {
+    SaveTemp();
+    return;
+  }
+  const uint8_t* rgb = picture_.Bytes();
+  for (std::size_t i = 0; i < n; ++i) {
+    const uint8_t* p = rgb + i * 3;
+    if (p[0] == p[1] && p[1] == p[2]) tempmap_[i] = p[0];
+  }
+}
+
+bool PictureDocument::PunchPalette(const Palette& palette) {
+  const std::size_t n = picture_.PixelCount();
+  if (!PaletteWouldChange(tempmap_.data(), picture_.Bytes(), n, palette)) return false;
+  if (undoArmedForPalette_) SaveBuffer();
+  ApplyPalette(tempmap_.data(), picture_.Bytes(), n, palette);
+  return true;
+}
+
+bool PictureDocument::CleanUp() {
+  rgbPalette_ = CleanUpPalette();
+  const std::size_t n = picture_.PixelCount();
+  if (!PaletteWouldChange(tempmap_.data(), picture_.Bytes(), n, rgbPalette_)) return false;
+  SaveBuffer();
+  ApplyPalette(tempmap_.data(), picture_.Bytes(), n, rgbPalette_);
+  return true;
+}
+
+bool PictureDocument::Histeq() {
+  const std::size_t n = picture_.PixelCount();
+  const ToneMapping mapping = HisteqMapping(picture_.Bytes(), n);
+  if (!MappingWouldChange(picture_.Bytes(), n, mapping)) return false;
+  SaveBuffer();
+  ApplyMapping(picture_.Bytes(), n, mapping);
+  return true;
+}
+
+bool PictureDocument::Commit(RgbPicture&& next, std::vector<uint8_t>&& nextMap) {
+  if (next == picture_) return false;
+  hold_ = std::move(picture_);
+  holdMap_ = std::move(tempmap_);
+  savex_ = hold_.Width();
+  savey_ = hold_.Height();
+  bufferSaved_ = true;
+  undoArmedForPalette_ = false;
+  picture_ = std::move(next);
+  tempmap_ = std::move(nextMap);
+  RefreshGreyMapForGreyPixels();
+  return true;
+}
+
+bool PictureDocument::TurnRight() {
+  if (!Valid()) return false;
+  std::vector<uint8_t> map(tempmap_.size());
+  TurnPlaneRight(tempmap_.data(), Width(), Height(), 1, map.data());
+  return Commit(TurnedRight(picture_), std::move(map));
+}
+
+bool PictureDocument::TurnLeft() {
+  if (!Valid()) return false;
+  std::vector<uint8_t> map(tempmap_.size());
+  TurnPlaneLeft(tempmap_.data(), Width(), Height(), 1, map.data());
+  return Commit(TurnedLeft(picture_), std::move(map));
+}
+
+bool PictureDocument::HalfTurn() {
+  if (!Valid()) return false;
+  RgbPicture next = picture_;
+  picture::HalfTurn(next);
+  std::vector<uint8_t> map = tempmap_;
+  HalfTurnPlane(map.data(), Width(), Height(), 1);
+  return Commit(std::move(next), std::move(map));
+}
+
+bool PictureDocument::TrimTo(Rect rect) {
+  const Rect r = ClipToPicture(rect, Width(), Height());
+  if (r.Empty()) return false;
+  if (r.width == Width() && r.height == Height()) return false;
+  std::vector<uint8_t> map(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height));
+  CutPlane(tempmap_.data(), Width(), 1, r, map.data());
+  return Commit(Cut(picture_, r), std::move(map));
+}
+
+bool PictureDocument::TrimEnd(int rows) {
+  if (rows < 1 || rows >= Height()) return false;
+  return TrimTo(Rect{0, 0, Width(), rows});
+}
+
+PictureDocument::BreakRepairOutcome PictureDocument::FixBreak(Point down, Point up) {
+  BreakRepairOutcome outcome;
+  outcome.plan = PlanBreakRepair(down, up, Width(), Height());
+  if (!BreakRepairWouldChange(picture_.Bytes(), 3, outcome.plan)) return outcome;
+  RgbPicture next = picture_;
+  ApplyBreakRepair(next.Bytes(), 3, outcome.plan);
+  std::vector<uint8_t> map = tempmap_;
+  ApplyBreakRepair(map.data(), 1, outcome.plan);
+  outcome.changed = Commit(std::move(next), std::move(map));
+  return outcome;
+}
+
+JustifyResult PictureDocument::Justify(int x) {
+  if (Width() > kJustifyMaxWidth) return JustifyResult::kTooWide;
+  if (!Valid() || x <= 0 || x >= Width()) return JustifyResult::kUnchanged;
+  RgbPicture next = picture_;
+  JustifyPlane(next.Bytes(), Width(), Height(), 3, x);
+  std::vector<uint8_t> map = tempmap_;
+  JustifyPlane(map.data(), Width(), Height(), 1, x);
+  return Commit(std::move(next), std::move(map)) ? JustifyResult::kShifted
+                                                 : JustifyResult::kUnchanged;
+}
+
+}  // namespace picture
