@@ -1,0 +1,1 @@
+sg_test(test_picture_print SOURCES PrintGeometryTest.cpp LIBS sg_picture)
