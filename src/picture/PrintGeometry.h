@@ -5,17 +5,9 @@
 // fills the page's width. Below the window's height the page goes on as far
 // as its own height reaches, so a magnified print fills the whole page.
 
-namespace picture {
+#include "picture/PixelGeometry.h"
 
-// A rectangle of whole pixels; empty when either side is below 1.
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  bool Empty() const { return width <= 0 || height <= 0; }
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
+namespace picture {
 
 // The picture window as it was when printing was asked for.
 struct PrintView {
@@ -36,11 +28,11 @@ struct PrintPage {
   int originX = 0;
   int originY = 0;
   // The displayed pixels that land on the page, in displayed coordinates.
-  PixelRect shown;
+  Rect shown;
   // The picture pixels that cover `shown` ...
-  PixelRect source;
+  Rect source;
   // ... and where that cut goes, scaled, in displayed coordinates.
-  PixelRect placed;
+  Rect placed;
   bool Empty() const { return source.Empty() || placed.Empty(); }
 };
 

@@ -14,7 +14,7 @@
 namespace picture {
 
 // Found by the test framework next to the type, to name rectangles in failures.
-static void PrintTo(const PixelRect& r, std::ostream* out) {
+static void PrintTo(const Rect& r, std::ostream* out) {
   *out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
 }
 
@@ -33,9 +33,9 @@ struct LayoutCase {
   double scale;
   int originX;
   int originY;
-  PixelRect shown;
-  PixelRect source;
-  PixelRect placed;
+  Rect shown;
+  Rect source;
+  Rect placed;
 };
 
 TEST(PrintGeometry, PageLayouts) {
