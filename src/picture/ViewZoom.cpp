@@ -197,8 +197,16 @@ bool ViewZoom::ZoomAbout(int width, int height, Point pointer, Point scroll, int
 }
 
 Point ViewZoom::CanvasToPicture(Point canvas, int width, int height) const {
-  return {static_cast<int>(FloorDiv(static_cast<long long>(canvas.x) * width, std::max(1, zoomx))),
-          static_cast<int>(FloorDiv(static_cast<long long>(canvas.y) * height, std::max(1, zoomy)))};
+  // The picture pixel drawn at displayed pixel d. Magnified, picture pixel i
+  // covers [floor(i z / W), floor((i + 1) z / W)) (PlanDrawing's tiling);
+  // reduced, several pixels share d and the first of them is taken.
+  const auto map = [](long long d, long long side, long long z) {
+    z = std::max(1LL, z);
+    if (z > side) return FloorDiv((d + 1) * side - 1, z);
+    return CeilDiv(d * side, z);
+  };
+  return {static_cast<int>(map(canvas.x, width, zoomx)),
+          static_cast<int>(map(canvas.y, height, zoomy))};
 }
 
 DrawPlan ViewZoom::PlanDrawing(int width, int height, Point scroll, Size client) const {

@@ -77,8 +77,8 @@ class ViewZoom {
                  ScrollSetting* out);
 
   bool AtNaturalWidth(int width) const { return zoomx == width; }
-  // The picture pixel under a canvas position at the current zoom; may lie
-  // outside the picture (callers check).
+  // The picture pixel drawn at a canvas position at the current zoom (at
+  // natural size the position itself); may lie outside the picture.
   Point CanvasToPicture(Point canvas, int width, int height) const;
   // What to draw for a window at `scroll`, `client` sized.
   DrawPlan PlanDrawing(int width, int height, Point scroll, Size client) const;
