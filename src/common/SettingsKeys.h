@@ -43,6 +43,13 @@ inline constexpr SettingKey TuneY{"TuneY", "635"};
 // Which demodulators decode fax, telex and NAVTEX: "STANDARD", or
 // "ENHANCED" for the weak-signal ones. Any other value counts as standard.
 inline constexpr SettingKey Demodulator{"Demodulator", "STANDARD"};
+// What happens to each received picture before and as it is saved:
+// "Straighten" "TRUE" takes out the slant of a receiver clock that is a
+// little off (when the picture shows it with confidence); "SavePng" "TRUE"
+// writes a PNG copy beside it, with the station, time and mode as text.
+// Anything but "TRUE" leaves the picture as received, without a copy.
+inline constexpr SettingKey Straighten{"Straighten", "FALSE"};
+inline constexpr SettingKey SavePng{"SavePng", "FALSE"};
 
 // Timetable.
 inline constexpr SettingKey TimerOn{"TimerOn", "OFF"};
