@@ -1,6 +1,7 @@
 #pragma once
 // The checks a picture file goes through before and after loading.
 
+#include <cstddef>
 #include <string>
 
 enum class FaxFileCheck { Missing, TooShort, Loadable };
@@ -15,3 +16,23 @@ enum class LoadedPicture { Usable, Empty, Invalid };
 // A picture with no rows means nothing could be loaded; that is checked
 // before validity, so an unreadable file reports an empty picture.
 LoadedPicture JudgeLoadedPicture(int height, bool valid);
+
+// The largest picture the receiver opens: 32,767 pixels a side, 64 million
+// pixels in all (a 1280-wide fax of 50,000 rows fits).
+inline constexpr long long kMaximumPictureSide = 32767;
+inline constexpr long long kMaximumPicturePixels = 64LL * 1000 * 1000;
+
+struct PictureHeaderSize {
+  bool known = false;  // the header was recognised and read
+  long long width = 0;
+  long long height = 0;
+};
+
+// The size a picture file's header claims, read from its first bytes for
+// the formats the receiver meets (BMP, PCX, PNG, GIF, JPEG); not known for
+// any other format.
+PictureHeaderSize ReadPictureHeaderSize(const std::string& path);
+PictureHeaderSize PictureHeaderSizeOf(const unsigned char* bytes, std::size_t count);
+
+// False when the header claims a picture larger than the limits above.
+bool PictureSizeAcceptable(const std::string& path);

@@ -1,9 +1,18 @@
 #include "app/picture/MyCanvas.h"
 
+#include <wx/dcclient.h>
 #include <wx/mdi.h>
+
+#include <algorithm>
 
 #include "app/corvoApp.h"
 #include "app/picture/corvoView.h"
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(MyCanvas, wxScrolledWindow)
+  EVT_MOUSE_EVENTS(MyCanvas::OnMouseEvent)
+wxEND_EVENT_TABLE();
+// clang-format on
 
 MyCanvas::MyCanvas(corvoView* owner, wxMDIChildFrame* frame, const wxPoint& pos, const wxSize& size,
                    long style)
@@ -24,4 +33,30 @@ MyCanvas::MyCanvas(corvoView* owner, wxMDIChildFrame* frame, const wxPoint& pos,
 
 void MyCanvas::OnDraw(wxDC& dc) {
   if (view) view->OnDraw(&dc);
+}
+
+// The tools are dispatched in a fixed order; a wheel scrolls, and with Ctrl
+// held zooms about the pointer.
+void MyCanvas::OnMouseEvent(wxMouseEvent& event) {
+  if (view == nullptr) return;
+  const wxPoint p = CalcUnscrolledPosition(event.GetPosition());
+  if (event.LeftUp()) view->OnLButtonUp(p);
+  if (event.RightUp()) view->ShowContextMenu(p);
+  if (event.LeftDClick()) view->OnLButtonDblClk(p);
+  if (view == nullptr) return;
+  if (event.Dragging() || event.Moving()) view->OnMouseMove(p);
+  if (event.LeftDown()) view->OnLButtonDown(p);
+  const int rotation = event.GetWheelRotation();
+  if (rotation != 0 && view) {
+    if (event.ControlDown()) {
+      const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
+      const int notches = rotation / delta != 0 ? rotation / delta : (rotation > 0 ? 1 : -1);
+      view->ZoomAboutPointer(event.GetPosition(), notches);
+    } else {
+      int sx = 0, sy = 0;
+      GetViewStart(&sx, &sy);
+      Scroll(sx, std::max(sy - rotation, 0));
+    }
+  }
+  event.Skip(event.LeftDown());
 }

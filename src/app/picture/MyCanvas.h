@@ -13,8 +13,13 @@ class MyCanvas : public wxScrolledWindow {
            long style);
 
   void OnDraw(wxDC& dc) override;
+  // Every mouse event goes to the view's tools, with canvas positions.
+  void OnMouseEvent(wxMouseEvent& event);
 
   wxMDIChildFrame* hFrame;
   corvoView* view;  // none once the view has closed
   corvoFrame* mFrame;
+
+ private:
+  wxDECLARE_EVENT_TABLE();
 };
