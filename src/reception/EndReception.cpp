@@ -4,6 +4,7 @@
 #include "fax/FaxPictureFile.h"
 #include "reception/CReception.h"
 #include "reception/PictureName.h"
+#include "reception/ReceivedCopies.h"
 
 namespace {
 constexpr std::size_t kShortestText = 10;  // texts this short are not kept
@@ -62,6 +63,7 @@ void CReception::SaveReceivedImage() {
     image.height = static_cast<int>(decoder.pixy);
     image.rgb.resize(image.RowBytes() * image.height);
   }
+  if (settings_.Read(keys::Straighten) == "TRUE") StraightenReceived(image);
   SavePicture();
 }
 
@@ -91,6 +93,16 @@ void CReception::SavePicture() {
     ui_.FileSaved(name);
   else
     ui_.SaveFailed(message);
+  if (written && !text && settings_.Read(keys::SavePng) == "TRUE") {
+    // The station is known only for a timetable entry's picture.
+    const std::string station = kind == ReceivedKind::TimetablePicture ? FaxLast : std::string();
+    const std::string mode = decoder.speed + " lines per minute, index of cooperation " +
+                             (decoder.work_ioc == 0 ? "288" : "576") +
+                             (enhanced_ ? ", weak-signal demodulator" : "");
+    if (!WriteReceivedPng(PngNameFor(name), decoder.m_hDIB, decoder.pixy,
+                          ReceivedPngTexts(station, local, mode), message))
+      ui_.SaveFailed(message);
+  }
 }
 
 bool CReception::WriteText(const std::string& path, std::string& message) {
