@@ -8,7 +8,6 @@
 #include "cli/HeadlessUi.h"
 #include "cli/NavtexMessageOutput.h"
 #include "cli/OutputFolder.h"
-#include "cli/PngFile.h"
 #include "common/Clock.h"
 #include "common/MemorySettings.h"
 #include "common/SettingsKeys.h"
@@ -25,6 +24,8 @@ void ApplyFaxOptions(const DecodeOptions& o, ISettings& s) {
   if (o.filter) s.Write(keys::FILTER, "TRUE");
   if (o.noStopTone) s.Write(keys::Wkstop, 0L);
   if (o.skew) s.Write(keys::SSkew, *o.skew);
+  if (o.png) s.Write(keys::SavePng, "TRUE");
+  if (o.straighten) s.Write(keys::Straighten, "TRUE");
 }
 
 CaptureConfig InputConfig(const std::string& input) {
@@ -122,18 +123,12 @@ int RunDecode(const DecodeOptions& o) {
   StderrNotifier notifier("corvo-decode");
   SystemClock clock;
   const bool text = o.mode != DecodeMode::Fax;
-  int failedCopies = 0;
-  auto saved = [&o, text, &failedCopies](const std::string& path) {
+  // The PNG copies are the reception's, as in the receiver: a failed one
+  // counts among the failed saves.
+  auto saved = [text](const std::string& path) {
     if (text) return;
     std::printf("%s\n", path.c_str());
     std::fflush(stdout);
-    if (!o.png) return;
-    std::string message;
-    const std::string png = path.substr(0, path.size() - 4) + ".png";
-    if (!WritePngFromBmp(path, png, message)) {
-      std::fprintf(stderr, "corvo-decode: %s\n", message.c_str());
-      ++failedCopies;
-    }
   };
   const bool messages = !o.messagesDir.empty();
   HeadlessUi ui(text && !messages ? stdout : nullptr, o.input == "-", saved);
@@ -156,6 +151,6 @@ int RunDecode(const DecodeOptions& o) {
   // A picture, text or message that could not be saved is as lost as
   // unread input.
   const bool everythingSaved =
-      ui.FailedSaves() == 0 && failedCopies == 0 && (!store || store->FailedWrites() == 0);
+      ui.FailedSaves() == 0 && (!store || store->FailedWrites() == 0);
   return status == 0 && !everythingSaved ? 1 : status;
 }

@@ -112,7 +112,12 @@ void AddFaxOptions(CLI::App& fax, DecodeOptions& o) {
                  "8670060 to 8675160)")
       ->check(CLI::Range(kLowestSkew, kHighestSkew).description(""))
       ->type_name("N");
-  fax.add_flag("--png", o.png, "also write a PNG beside each bitmap");
+  fax.add_flag("--png", o.png,
+               "also write a PNG beside each bitmap, with the time and\n"
+               "mode (and station, when known) as text");
+  fax.add_flag("--straighten", o.straighten,
+               "straighten each picture before it is saved, when its\n"
+               "slant (a clock a little off) can be measured");
 }
 
 void AddTelexOptions(CLI::App& telex, DecodeOptions& o) {

@@ -25,7 +25,8 @@ struct DecodeOptions {
   bool filter = false;
   bool noStopTone = false;
   std::optional<long> skew;
-  bool png = false;
+  bool png = false;         // "SavePng"
+  bool straighten = false;  // "Straighten"
   // Telex and NAVTEX.
   bool noInvert = false;
   bool unshiftOnSpace = false;
