@@ -15,8 +15,8 @@ int OffsetHertz(const std::string& text) {
 
 }  // namespace
 
-RadioControl::RadioControl(ISettings& settings, CRadio& radio, RadioWorker& worker)
-    : settings_(settings), radio_(radio), worker_(worker) {}
+RadioControl::RadioControl(ISettings& settings, RadioWorker& worker)
+    : settings_(settings), worker_(worker) {}
 
 bool RadioControl::StartUp(bool present, const std::string& ridID) {
   const bool lowe = ridID == "LOWE HF150";

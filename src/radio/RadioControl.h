@@ -18,7 +18,7 @@
 
 class RadioControl {
  public:
-  RadioControl(ISettings& settings, CRadio& radio, RadioWorker& worker);
+  RadioControl(ISettings& settings, RadioWorker& worker);
 
   // Opens the receiver for the first picture window when one is configured
   // (`present`, or a Lowe set, which has no other way to say so), switches
@@ -66,7 +66,6 @@ class RadioControl {
   void Tune(long long hertz);
 
   ISettings& settings_;
-  CRadio& radio_;
   RadioWorker& worker_;
   std::atomic<bool> pollPending_{false};
 };

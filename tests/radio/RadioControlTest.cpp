@@ -44,7 +44,7 @@ struct Station {
   RecordingNotifier messages, status;
   CRadio radio{profile, RadioLinks{line, wait, messages, status, {}}};
   RadioWorker worker{radio};
-  RadioControl control{settings, radio, worker};
+  RadioControl control{settings, worker};
 };
 
 using Lines = Log;

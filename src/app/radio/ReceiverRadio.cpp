@@ -41,7 +41,7 @@ ReceiverRadio::ReceiverRadio(ISettings& settings)
       status_(ShowInStatusBar),
       radio(profile_, RadioLinks{port_, wait_, messages_, status_, MakeHamlibFactory()}),
       worker(radio),
-      control(settings, radio, worker) {}
+      control(settings, worker) {}
 
 ReceiverRadio::~ReceiverRadio() {
   worker.Post([](CRadio& r) { r.CloseRadio(); });
