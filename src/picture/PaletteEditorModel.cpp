@@ -21,11 +21,18 @@ Rgb ColourOf(const ISettings& settings, const SettingKey& red, const SettingKey&
   return {ChannelOf(settings, red), ChannelOf(settings, green), ChannelOf(settings, blue)};
 }
 
+// A store may flush to disk on every write, and a dragged slider stores the
+// colours at every step: keys that already hold the value are not rewritten.
+void WriteChannel(ISettings& settings, const SettingKey& key, uint8_t value) {
+  const std::string text = std::to_string(value);
+  if (settings.Lookup(key.name) != text) settings.Write(key, text);
+}
+
 void WriteColour(ISettings& settings, Rgb c, const SettingKey& red, const SettingKey& green,
                  const SettingKey& blue) {
-  settings.Write(red, static_cast<int>(c.red));
-  settings.Write(green, static_cast<int>(c.green));
-  settings.Write(blue, static_cast<int>(c.blue));
+  WriteChannel(settings, red, c.red);
+  WriteChannel(settings, green, c.green);
+  WriteChannel(settings, blue, c.blue);
 }
 
 void UnlockToGreyRamp(PaletteLocks& locks, Palette& lockColours, Palette& palette) {
