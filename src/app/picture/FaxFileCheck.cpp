@@ -66,8 +66,17 @@ PictureHeaderSize JpegSize(const unsigned char* b, std::size_t n) {
 PictureHeaderSize PictureHeaderSizeOf(const unsigned char* b, std::size_t n) {
   if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
     if (Little32Signed(b + 14) == 12) return {true, Little16(b + 18), Little16(b + 20)};
-    const long long height = Little32Signed(b + 22);
-    return {true, std::llabs(Little32Signed(b + 18)), std::llabs(height)};
+    const long long width = std::llabs(Little32Signed(b + 18));
+    const long long height = std::llabs(Little32Signed(b + 22));
+    const long long bits = Little16(b + 28);
+    const long long compression = n >= 34 ? Little32Signed(b + 30) : -1;
+    long long needed = 0;
+    if (compression == 0 && bits > 0 && width <= kMaximumPictureSide &&
+        height <= kMaximumPictureSide) {
+      const long long rowBytes = (width * bits + 31) / 32 * 4;
+      needed = Little32Signed(b + 10) + rowBytes * height;
+    }
+    return {true, width, height, needed};
   }
   if (n >= 24 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(b + 12, "IHDR", 4) == 0)
     return {true, Big32(b + 16), Big32(b + 20)};
@@ -77,7 +86,7 @@ PictureHeaderSize PictureHeaderSizeOf(const unsigned char* b, std::size_t n) {
   if (n >= 12 && b[0] == 0x0A && b[1] <= 5 && b[2] == 1) {
     const long long width = Little16(b + 8) - Little16(b + 4) + 1;
     const long long height = Little16(b + 10) - Little16(b + 6) + 1;
-    return {true, width, height};
+    return {true, width, height, 0};
   }
   return {};
 }
@@ -90,9 +99,18 @@ PictureHeaderSize ReadPictureHeaderSize(const std::string& path) {
   return PictureHeaderSizeOf(head.data(), static_cast<std::size_t>(file.gcount()));
 }
 
-bool PictureSizeAcceptable(const std::string& path) {
-  const PictureHeaderSize size = ReadPictureHeaderSize(path);
-  if (!size.known) return true;
-  return size.width <= kMaximumPictureSide && size.height <= kMaximumPictureSide &&
-         size.width * size.height <= kMaximumPicturePixels;
+PictureHeaderVerdict JudgePictureHeader(const PictureHeaderSize& size, long long fileBytes) {
+  if (!size.known) return PictureHeaderVerdict::Loadable;
+  if (size.width <= 0 || size.height <= 0) return PictureHeaderVerdict::Empty;
+  if (size.width > kMaximumPictureSide || size.height > kMaximumPictureSide ||
+      size.width * size.height > kMaximumPicturePixels)
+    return PictureHeaderVerdict::TooLarge;
+  if (size.needed > 0 && fileBytes < size.needed) return PictureHeaderVerdict::Truncated;
+  return PictureHeaderVerdict::Loadable;
+}
+
+PictureHeaderVerdict JudgePictureFile(const std::string& path) {
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(path, ec);
+  return JudgePictureHeader(ReadPictureHeaderSize(path), ec ? 0 : static_cast<long long>(bytes));
 }

@@ -26,6 +26,9 @@ struct PictureHeaderSize {
   bool known = false;  // the header was recognised and read
   long long width = 0;
   long long height = 0;
+  // Bytes the file needs for all its pixels, when the format says (an
+  // uncompressed BMP); 0 when unknown.
+  long long needed = 0;
 };
 
 // The size a picture file's header claims, read from its first bytes for
@@ -34,5 +37,11 @@ struct PictureHeaderSize {
 PictureHeaderSize ReadPictureHeaderSize(const std::string& path);
 PictureHeaderSize PictureHeaderSizeOf(const unsigned char* bytes, std::size_t count);
 
-// False when the header claims a picture larger than the limits above.
-bool PictureSizeAcceptable(const std::string& path);
+enum class PictureHeaderVerdict {
+  Loadable,   // nothing against loading (also: a format not read here)
+  Empty,      // no pixels: a side of 0
+  TooLarge,   // beyond the limits above
+  Truncated,  // the file ends before the pixels it announces
+};
+PictureHeaderVerdict JudgePictureHeader(const PictureHeaderSize& size, long long fileBytes);
+PictureHeaderVerdict JudgePictureFile(const std::string& path);

@@ -221,11 +221,20 @@ bool corvoDoc::OnOpenDocument(const wxString& path) {
     return false;
   }
   // A small file may claim a huge picture; the loader would allocate and
-  // fill all of it before finding the file short.
-  if (!PictureSizeAcceptable(PathFromWx(path))) {
-    ForgetRecentFile(manager, path);
-    notifier.Message("Unable to load file");
-    return false;
+  // fill all of it before finding the file short. A file cut short would
+  // show a picture partly made up.
+  switch (JudgePictureFile(PathFromWx(path))) {
+    case PictureHeaderVerdict::Loadable:
+      break;
+    case PictureHeaderVerdict::Empty:
+      ForgetRecentFile(manager, path);
+      notifier.Message("Warning - empty Weather Fax image");
+      return false;
+    case PictureHeaderVerdict::TooLarge:
+    case PictureHeaderVerdict::Truncated:
+      ForgetRecentFile(manager, path);
+      notifier.Message("Unable to load file");
+      return false;
   }
   wxImage picture;
   {
