@@ -17,6 +17,9 @@ enum class JustifyResult {
 
 // The new pixel at column c is the old pixel at column (c + x) mod width.
 // Returns kTooWide / kUnchanged without touching the plane.
+// True when the rotation by x would change a byte (x inside the row).
+bool JustifyWouldChange(const uint8_t* pixels, int width, int height, int bytesPerPixel, int x);
+
 JustifyResult JustifyPlane(uint8_t* pixels, int width, int height, int bytesPerPixel, int x);
 
 }  // namespace picture

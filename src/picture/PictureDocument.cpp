@@ -19,6 +19,7 @@ void PictureDocument::NewPicture(int width, int height) {
   savey_ = picture_.Height();
   bufferSaved_ = false;
   undoArmedForPalette_ = false;
+  mapFollowsGreys_ = true;
   rgbPalette_ = GreyRampPalette();
 }
 
@@ -35,6 +36,7 @@ void PictureDocument::SaveBuffer() {
   holdMap_ = tempmap_;
   savex_ = picture_.Width();
   savey_ = picture_.Height();
+  holdMapFollowsGreys_ = mapFollowsGreys_;
   bufferSaved_ = true;
   undoArmedForPalette_ = false;
 }
@@ -45,7 +47,8 @@ bool PictureDocument::RestoreBuffer() {
   // buffers instead of copying.
   std::swap(picture_, hold_);
   std::swap(tempmap_, holdMap_);
-  RefreshGreyMapForGreyPixels();
+  std::swap(mapFollowsGreys_, holdMapFollowsGreys_);
+  FollowGreys();
   bufferSaved_ = false;
   undoArmedForPalette_ = false;
   return true;
@@ -56,6 +59,13 @@ void PictureDocument::SaveTemp() {
   tempmap_.resize(n);
   const uint8_t* rgb = picture_.Bytes();
   for (std::size_t i = 0; i < n; ++i) tempmap_[i] = rgb[i * 3];
+  mapFollowsGreys_ = true;
+}
+
+void PictureDocument::FollowGreys() {
+  if (mapFollowsGreys_) return;
+  RefreshGreyMapForGreyPixels();
+  mapFollowsGreys_ = true;
 }
 
 void PictureDocument::RefreshGreyMapForGreyPixels() {
@@ -76,6 +86,7 @@ bool PictureDocument::PunchPalette(const Palette& palette) {
   if (!PaletteWouldChange(tempmap_.data(), picture_.Bytes(), n, palette)) return false;
   if (undoArmedForPalette_) SaveBuffer();
   ApplyPalette(tempmap_.data(), picture_.Bytes(), n, palette);
+  mapFollowsGreys_ = false;
   return true;
 }
 
@@ -85,6 +96,7 @@ bool PictureDocument::CleanUp() {
   if (!PaletteWouldChange(tempmap_.data(), picture_.Bytes(), n, rgbPalette_)) return false;
   SaveBuffer();
   ApplyPalette(tempmap_.data(), picture_.Bytes(), n, rgbPalette_);
+  mapFollowsGreys_ = false;
   return true;
 }
 
@@ -94,6 +106,7 @@ bool PictureDocument::Histeq() {
   if (!MappingWouldChange(picture_.Bytes(), n, mapping)) return false;
   SaveBuffer();
   ApplyMapping(picture_.Bytes(), n, mapping);
+  mapFollowsGreys_ = false;
   return true;
 }
 
@@ -103,11 +116,12 @@ bool PictureDocument::Commit(RgbPicture&& next, std::vector<uint8_t>&& nextMap) 
   holdMap_ = std::move(tempmap_);
   savex_ = hold_.Width();
   savey_ = hold_.Height();
+  holdMapFollowsGreys_ = mapFollowsGreys_;
   bufferSaved_ = true;
   undoArmedForPalette_ = false;
   picture_ = std::move(next);
   tempmap_ = std::move(nextMap);
-  RefreshGreyMapForGreyPixels();
+  FollowGreys();
   return true;
 }
 
@@ -125,13 +139,15 @@ bool PictureDocument::TurnLeft() {
   return Commit(TurnedLeft(picture_), std::move(map));
 }
 
+// The same-size edits take the undo copy into the held buffers (whose
+// storage is reused) and then rewrite the picture in place: no allocation.
 bool PictureDocument::HalfTurn() {
-  if (!Valid()) return false;
-  RgbPicture next = picture_;
-  picture::HalfTurn(next);
-  std::vector<uint8_t> map = tempmap_;
-  HalfTurnPlane(map.data(), Width(), Height(), 1);
-  return Commit(std::move(next), std::move(map));
+  if (!HalfTurnWouldChange(picture_.Bytes(), Width(), Height(), 3)) return false;
+  SaveBuffer();
+  HalfTurnPlaneInto(hold_.Bytes(), Width(), Height(), 3, picture_.Bytes());
+  HalfTurnPlaneInto(holdMap_.data(), Width(), Height(), 1, tempmap_.data());
+  FollowGreys();
+  return true;
 }
 
 bool PictureDocument::TrimTo(Rect rect) {
@@ -152,23 +168,23 @@ PictureDocument::BreakRepairOutcome PictureDocument::FixBreak(Point down, Point 
   BreakRepairOutcome outcome;
   outcome.plan = PlanBreakRepair(down, up, Width(), Height());
   if (!BreakRepairWouldChange(picture_.Bytes(), 3, outcome.plan)) return outcome;
-  RgbPicture next = picture_;
-  ApplyBreakRepair(next.Bytes(), 3, outcome.plan);
-  std::vector<uint8_t> map = tempmap_;
-  ApplyBreakRepair(map.data(), 1, outcome.plan);
-  outcome.changed = Commit(std::move(next), std::move(map));
+  SaveBuffer();
+  ApplyBreakRepair(picture_.Bytes(), 3, outcome.plan);
+  ApplyBreakRepair(tempmap_.data(), 1, outcome.plan);
+  FollowGreys();
+  outcome.changed = true;
   return outcome;
 }
 
 JustifyResult PictureDocument::Justify(int x) {
   if (Width() > kJustifyMaxWidth) return JustifyResult::kTooWide;
   if (!Valid() || x <= 0 || x >= Width()) return JustifyResult::kUnchanged;
-  RgbPicture next = picture_;
-  JustifyPlane(next.Bytes(), Width(), Height(), 3, x);
-  std::vector<uint8_t> map = tempmap_;
-  JustifyPlane(map.data(), Width(), Height(), 1, x);
-  return Commit(std::move(next), std::move(map)) ? JustifyResult::kShifted
-                                                 : JustifyResult::kUnchanged;
+  if (!JustifyWouldChange(picture_.Bytes(), Width(), Height(), 3, x)) return JustifyResult::kUnchanged;
+  SaveBuffer();
+  JustifyPlane(picture_.Bytes(), Width(), Height(), 3, x);
+  JustifyPlane(tempmap_.data(), Width(), Height(), 1, x);
+  FollowGreys();
+  return JustifyResult::kShifted;
 }
 
 }  // namespace picture

@@ -106,6 +106,9 @@ class PictureDocument {
   // Makes `next` (with its grey map) the document's picture, the old ones
   // becoming the undo copy, when it differs from the current picture.
   bool Commit(RgbPicture&& next, std::vector<uint8_t>&& nextMap);
+  // After pixels moved: grey pixels take their red byte into the map (a
+  // pass that is skipped while no tonal edit has made them differ).
+  void FollowGreys();
   void RefreshGreyMapForGreyPixels();
 
   RgbPicture picture_;
@@ -115,6 +118,9 @@ class PictureDocument {
   int savex_ = 0;
   int savey_ = 0;
   bool bufferSaved_ = false;
+  // True while every grey pixel's map entry is its red byte.
+  bool mapFollowsGreys_ = true;
+  bool holdMapFollowsGreys_ = true;
   bool undoArmedForPalette_ = false;
   Palette rgbPalette_{};
 };

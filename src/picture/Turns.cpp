@@ -1,6 +1,7 @@
 #include "picture/Turns.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace picture {
 namespace {
@@ -86,6 +87,31 @@ void HalfTurnPlane(uint8_t* pixels, int width, int height, int bytesPerPixel) {
     lo += 3;
     hi -= 3;
   }
+}
+
+void HalfTurnPlaneInto(const uint8_t* src, int width, int height, int bytesPerPixel, uint8_t* dst) {
+  if (width < 1 || height < 1) return;
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (bytesPerPixel == 1) {
+    std::reverse_copy(src, src + count, dst);
+    return;
+  }
+  const uint8_t* s = src + (count - 1) * 3;
+  for (std::size_t i = 0; i < count; ++i, s -= 3) {
+    dst[i * 3] = s[0];
+    dst[i * 3 + 1] = s[1];
+    dst[i * 3 + 2] = s[2];
+  }
+}
+
+bool HalfTurnWouldChange(const uint8_t* pixels, int width, int height, int bytesPerPixel) {
+  if (width < 1 || height < 1) return false;
+  const std::size_t n = static_cast<std::size_t>(bytesPerPixel);
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  for (std::size_t i = 0, j = count - 1; i < j; ++i, --j) {
+    if (std::memcmp(pixels + i * n, pixels + j * n, n) != 0) return true;
+  }
+  return false;
 }
 
 RgbPicture TurnedRight(const RgbPicture& picture) { return Turned<true>(picture); }

@@ -19,6 +19,10 @@ void TurnPlaneLeft(const uint8_t* src, int width, int height, int bytesPerPixel,
 
 // 180 degrees in place: pixel i trades places with pixel (count - 1 - i).
 void HalfTurnPlane(uint8_t* pixels, int width, int height, int bytesPerPixel);
+// 180 degrees from `src` into `dst` (same size, not overlapping).
+void HalfTurnPlaneInto(const uint8_t* src, int width, int height, int bytesPerPixel, uint8_t* dst);
+// True unless the plane looks the same turned through 180 degrees.
+bool HalfTurnWouldChange(const uint8_t* pixels, int width, int height, int bytesPerPixel);
 
 RgbPicture TurnedRight(const RgbPicture& picture);
 RgbPicture TurnedLeft(const RgbPicture& picture);

@@ -233,6 +233,23 @@ TEST(Justify, WidthAndColumnLimits) {
   }
 }
 
+TEST(Justify, PicturesThatLookTheSameAfterwardsAreLeftAlone) {
+  // Every row repeats with period 3; the picture reads the same backwards.
+  const RgbPicture periodic = GreyPicture(9, 4, [](int x, int) { return x % 3 == 0 ? 200 : 10; });
+  const RgbPicture symmetric = GreyPicture(5, 3, [](int x, int y) { return (x - 2) * (x - 2) + (y - 1) * (y - 1); });
+  PictureDocument doc;
+  doc.Open(periodic);
+  ASSERT_TRUE(doc.RestoreBuffer());
+  EXPECT_EQ(doc.Justify(3), JustifyResult::kUnchanged);
+  EXPECT_EQ(doc.Justify(1), JustifyResult::kShifted);
+  EXPECT_EQ(doc.Justify(8), JustifyResult::kShifted);
+  EXPECT_EQ(doc.Picture(), periodic);
+  doc.Open(symmetric);
+  ASSERT_TRUE(doc.RestoreBuffer());
+  EXPECT_FALSE(doc.HalfTurn());
+  EXPECT_FALSE(doc.BufferSaved());
+}
+
 // A click on a picture shown at 0.8 or x2 justifies at the picture column
 // under the pointer, not at the displayed column.
 TEST(Justify, ZoomedClickMapsThroughTheZoom) {

@@ -237,16 +237,27 @@ TEST(PictureDocumentGreyMap, ColouredPixelsKeepTheirGreyThroughMovesAndUndo) {
 }
 
 // For grey pictures the map after a move is the moved picture's red bytes:
-// a cleaned-up picture turned and recoloured is recoloured from its cleaned
+// a cleaned-up picture moved and recoloured is recoloured from its cleaned
 // greys.
 TEST(PictureDocumentGreyMap, AfterAMoveAGreyPictureMapsItsOwnGreys) {
-  PictureDocument doc;
-  doc.Open(GreyPicture(5, 4, [](int x, int y) { return 25 * x + 37 * y; }));
-  ASSERT_TRUE(doc.CleanUp());
-  ASSERT_TRUE(doc.TurnLeft());
-  std::vector<uint8_t> reds;
-  for (std::size_t i = 0; i < doc.Picture().PixelCount(); ++i) reds.push_back(doc.Picture().Bytes()[i * 3]);
-  EXPECT_EQ(doc.GreyMap(), reds);
+  using Move = std::function<bool(PictureDocument&)>;
+  const std::vector<std::pair<std::string, Move>> moves = {
+      {"turn left", [](PictureDocument& d) { return d.TurnLeft(); }},
+      {"half turn", [](PictureDocument& d) { return d.HalfTurn(); }},
+      {"justify", [](PictureDocument& d) { return d.Justify(2) == picture::JustifyResult::kShifted; }},
+      {"fix break", [](PictureDocument& d) { return d.FixBreak({1, 3}, {3, 3}).changed; }},
+      {"trim", [](PictureDocument& d) { return d.TrimTo({1, 0, 3, 3}); }},
+      {"equalise, then undo", [](PictureDocument& d) { return d.Histeq() && d.RestoreBuffer(); }},
+  };
+  for (const auto& [name, move] : moves) {
+    PictureDocument doc;
+    doc.Open(GreyPicture(5, 4, [](int x, int y) { return 25 * x + 37 * y; }));
+    ASSERT_TRUE(doc.CleanUp()) << name;
+    ASSERT_TRUE(move(doc)) << name;
+    std::vector<uint8_t> reds;
+    for (std::size_t i = 0; i < doc.Picture().PixelCount(); ++i) reds.push_back(doc.Picture().Bytes()[i * 3]);
+    EXPECT_EQ(doc.GreyMap(), reds) << name;
+  }
 }
 
 TEST(PictureDocumentPalette, PunchPaletteRecoloursFromTheGreyMap) {

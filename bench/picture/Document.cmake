@@ -1,0 +1,1 @@
+sg_bench(bench_picture_document SOURCES PictureDocumentBench.cpp LIBS sg_picture)
