@@ -31,6 +31,7 @@ void PictureDocument::Open(RgbPicture loaded) {
 }
 
 void PictureDocument::SaveBuffer() {
+  EnsureMap();
   // Copy-assignment reuses the held buffers' storage when it is large enough.
   hold_ = picture_;
   holdMap_ = tempmap_;
@@ -62,6 +63,10 @@ void PictureDocument::SaveTemp() {
   mapFollowsGreys_ = true;
 }
 
+void PictureDocument::EnsureMap() {
+  if (tempmap_.size() != picture_.PixelCount()) SaveTemp();
+}
+
 void PictureDocument::FollowGreys() {
   if (mapFollowsGreys_) return;
   RefreshGreyMapForGreyPixels();
@@ -82,6 +87,7 @@ void PictureDocument::RefreshGreyMapForGreyPixels() {
 }
 
 bool PictureDocument::PunchPalette(const Palette& palette) {
+  EnsureMap();
   const std::size_t n = picture_.PixelCount();
   if (!PaletteWouldChange(tempmap_.data(), picture_.Bytes(), n, palette)) return false;
   if (undoArmedForPalette_) SaveBuffer();
@@ -91,6 +97,7 @@ bool PictureDocument::PunchPalette(const Palette& palette) {
 }
 
 bool PictureDocument::CleanUp() {
+  EnsureMap();
   rgbPalette_ = CleanUpPalette();
   const std::size_t n = picture_.PixelCount();
   if (!PaletteWouldChange(tempmap_.data(), picture_.Bytes(), n, rgbPalette_)) return false;
@@ -126,6 +133,7 @@ bool PictureDocument::Commit(RgbPicture&& next, std::vector<uint8_t>&& nextMap) 
 }
 
 bool PictureDocument::TurnRight() {
+  EnsureMap();
   if (!Valid()) return false;
   std::vector<uint8_t> map(tempmap_.size());
   TurnPlaneRight(tempmap_.data(), Width(), Height(), 1, map.data());
@@ -133,6 +141,7 @@ bool PictureDocument::TurnRight() {
 }
 
 bool PictureDocument::TurnLeft() {
+  EnsureMap();
   if (!Valid()) return false;
   std::vector<uint8_t> map(tempmap_.size());
   TurnPlaneLeft(tempmap_.data(), Width(), Height(), 1, map.data());
@@ -142,6 +151,7 @@ bool PictureDocument::TurnLeft() {
 // The same-size edits take the undo copy into the held buffers (whose
 // storage is reused) and then rewrite the picture in place: no allocation.
 bool PictureDocument::HalfTurn() {
+  EnsureMap();
   if (!HalfTurnWouldChange(picture_.Bytes(), Width(), Height(), 3)) return false;
   SaveBuffer();
   HalfTurnPlaneInto(hold_.Bytes(), Width(), Height(), 3, picture_.Bytes());
@@ -151,6 +161,7 @@ bool PictureDocument::HalfTurn() {
 }
 
 bool PictureDocument::TrimTo(Rect rect) {
+  EnsureMap();
   const Rect r = ClipToPicture(rect, Width(), Height());
   if (r.Empty()) return false;
   if (r.width == Width() && r.height == Height()) return false;
@@ -165,6 +176,7 @@ bool PictureDocument::TrimEnd(int rows) {
 }
 
 PictureDocument::BreakRepairOutcome PictureDocument::FixBreak(Point down, Point up) {
+  EnsureMap();
   BreakRepairOutcome outcome;
   outcome.plan = PlanBreakRepair(down, up, Width(), Height());
   if (!BreakRepairWouldChange(picture_.Bytes(), 3, outcome.plan)) return outcome;
@@ -177,6 +189,7 @@ PictureDocument::BreakRepairOutcome PictureDocument::FixBreak(Point down, Point 
 }
 
 JustifyResult PictureDocument::Justify(int x) {
+  EnsureMap();
   if (Width() > kJustifyMaxWidth) return JustifyResult::kTooWide;
   if (!Valid() || x <= 0 || x >= Width()) return JustifyResult::kUnchanged;
   if (!JustifyWouldChange(picture_.Bytes(), Width(), Height(), 3, x)) return JustifyResult::kUnchanged;

@@ -42,7 +42,8 @@ class PictureDocument {
 
   const RgbPicture& Picture() const { return picture_; }
   // Mutable access for the receiver's writing into a shown picture; call
-  // SaveTemp() afterwards if the grey levels changed.
+  // SaveTemp() afterwards if the grey levels changed. A picture replaced by
+  // one of another size gets a grey map rebuilt from it at the next edit.
   RgbPicture& Picture() { return picture_; }
   int Width() const { return picture_.Width(); }
   int Height() const { return picture_.Height(); }
@@ -109,6 +110,8 @@ class PictureDocument {
   // After pixels moved: grey pixels take their red byte into the map (a
   // pass that is skipped while no tonal edit has made them differ).
   void FollowGreys();
+  // The grey map fits the picture (rebuilt from red if someone swapped it).
+  void EnsureMap();
   void RefreshGreyMapForGreyPixels();
 
   RgbPicture picture_;

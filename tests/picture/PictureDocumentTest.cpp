@@ -275,6 +275,22 @@ TEST(PictureDocumentPalette, PunchPaletteRecoloursFromTheGreyMap) {
   EXPECT_FALSE(doc.PunchPalette(p));
 }
 
+TEST(PictureDocumentPalette, APictureReplacedByTheCallerGetsAGreyMapOfItsOwn) {
+  PictureDocument doc;
+  doc.NewPicture(4, 4);
+  doc.Picture() = GreyPicture(7, 2, [](int x, int y) { return 30 * x + y; });
+  Palette inverse{};
+  for (int i = 0; i < 256; ++i) {
+    const auto v = static_cast<uint8_t>(255 - i);
+    inverse[i] = {v, v, v};
+  }
+  ASSERT_TRUE(doc.PunchPalette(inverse));
+  EXPECT_EQ(doc.GreyMap().size(), 14u);
+  EXPECT_EQ(doc.Picture().At(6, 1), (Rgb{255 - 181, 255 - 181, 255 - 181}));
+  EXPECT_TRUE(doc.TurnRight());
+  EXPECT_EQ(doc.Width(), 2);
+}
+
 TEST(PictureDocumentPalette, AColourSchemeTakesTheUndoCopyAtItsFirstChange) {
   const RgbPicture loaded = GreyPicture(3, 2, [](int x, int y) { return 40 * x + y; });
   PictureDocument doc;
