@@ -10,16 +10,23 @@ namespace {
 
 constexpr int kNarrowest = 32;        // columns: narrower pictures get no estimate
 constexpr int kFewestRows = 32;       // rows: shorter pictures get no estimate
-constexpr int kStrips = 8;            // row ranges estimated on their own to check agreement
+constexpr int kBandRows = 16;         // row pairs in a band that votes on its own
 constexpr int kPasses = 8;            // refinements of the estimate, at most
-// Pixels per row an edge may move and still count, pass by pass: wide at
-// first, since the drift may be up to kMostDrift, then narrowing.
-constexpr double kLimits[] = {kMostDrift + 0.5, 1.0, 0.5, 0.25};
-constexpr int kLimitCount = 4;
+// The passes: the rows compared lie `gap` apart, and an edge counts while
+// it moves at most `limit` pixels between them. Neighbouring rows first,
+// since the drift may be up to kMostDrift; then, with most of it taken out,
+// rows further apart, over which what is left adds up to a measurable shift
+// while the jitter of single line starts does not.
+struct Pass {
+  int gap;
+  double limit;
+};
+constexpr Pass kPlan[] = {{1, kMostDrift + 0.5}, {1, 1.0}, {1, 0.5}, {4, 1.0}, {16, 1.0}, {16, 0.5}};
+constexpr int kPlanLength = 6;
 constexpr double kSettled = 1e-5;     // pixels per row: a smaller refinement ends them
 constexpr double kLeastCoherence = 0.25;  // how alike neighbouring rows must be
-constexpr double kStripTolerance = 0.05; // pixels per row a strip may differ from the whole
-constexpr double kLeastShare = 0.6;      // share of strips that must agree
+constexpr double kTolerance = 0.05;  // pixels per row apart a band may differ from the vote
+constexpr double kLeastShare = 0.6;  // share of the bands with edges that must agree
 
 // The picture's brightness (sum of the channels), each row smoothed along
 // the row over three pixels so that one-pixel lines still overlap their
@@ -58,10 +65,10 @@ void MovedRow(const float* row, int width, double shift, float* out) {
   }
 }
 
-// Sums over pairs of neighbouring rows, after each row has been moved by
-// the drift found so far: how far the pair's edges still move (the
-// gradient times the change), how strong the edges are, and how much the
-// rows differ against how much they vary.
+// Sums over pairs of rows `gap` apart, after each row has been moved by the
+// drift found so far: how far the pair's edges still move (the gradient
+// times the change), how strong the edges are, and how much the rows differ
+// against how much they vary.
 struct PairSums {
   double gradientChange = 0;
   double gradientSquare = 0;
@@ -72,33 +79,65 @@ struct PairSums {
 // Only edges that move by at most `limit` pixels between the two rows count:
 // curves and slanted lines, which move further, would pull the estimate
 // towards their own lean.
-void SumPairs(const std::vector<float>& grey, int width, int height, double drift, double limit,
-              std::vector<PairSums>& strips) {
-  strips.assign(kStrips, PairSums{});
-  std::vector<float> upper(static_cast<std::size_t>(width)), lower(upper.size());
-  MovedRow(grey.data(), width, 0.0, upper.data());
-  for (int y = 0; y + 1 < height; ++y) {
-    MovedRow(grey.data() + static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(width), width,
-             drift * (y + 1), lower.data());
-    PairSums& sums = strips[static_cast<std::size_t>(y) * kStrips / static_cast<std::size_t>(height - 1)];
+void SumPairs(const std::vector<float>& grey, int width, int height, double drift, int gap,
+              double limit, std::vector<PairSums>& bands) {
+  const auto w = static_cast<std::size_t>(width);
+  std::vector<float> moved(grey.size());
+  for (int y = 0; y < height; ++y)
+    MovedRow(grey.data() + static_cast<std::size_t>(y) * w, width, drift * y,
+             moved.data() + static_cast<std::size_t>(y) * w);
+  bands.assign(static_cast<std::size_t>((height - gap - 1) / kBandRows + 1), PairSums{});
+  for (int y = 0; y + gap < height; ++y) {
+    const float* upper = moved.data() + static_cast<std::size_t>(y) * w;
+    const float* lower = upper + static_cast<std::size_t>(gap) * w;
+    PairSums& sums = bands[static_cast<std::size_t>(y / kBandRows)];
     double mean = 0;
-    for (int x = 0; x < width; ++x) mean += upper[static_cast<std::size_t>(x)] + lower[static_cast<std::size_t>(x)];
+    for (std::size_t x = 0; x < w; ++x) mean += upper[x] + lower[x];
     mean /= 2.0 * width;
-    for (int x = 0; x < width; ++x) {
-      const int l = x == 0 ? width - 1 : x - 1, r = x + 1 == width ? 0 : x + 1;
-      const double gradient = 0.25 * (upper[static_cast<std::size_t>(r)] - upper[static_cast<std::size_t>(l)] +
-                                       lower[static_cast<std::size_t>(r)] - lower[static_cast<std::size_t>(l)]);
-      const double change = lower[static_cast<std::size_t>(x)] - upper[static_cast<std::size_t>(x)];
+    for (std::size_t x = 0; x < w; ++x) {
+      const std::size_t l = x == 0 ? w - 1 : x - 1, r = x + 1 == w ? 0 : x + 1;
+      const double gradient = 0.25 * (upper[r] - upper[l] + lower[r] - lower[l]);
+      const double change = lower[x] - upper[x];
       sums.changeSquare += change * change;
       if (std::abs(change) <= limit * std::abs(gradient)) {
         sums.gradientChange += gradient * change;
         sums.gradientSquare += gradient * gradient;
       }
-      const double du = upper[static_cast<std::size_t>(x)] - mean, dl = lower[static_cast<std::size_t>(x)] - mean;
+      const double du = upper[x] - mean, dl = lower[x] - mean;
       sums.variation += du * du + dl * dl;
     }
-    upper.swap(lower);
   }
+}
+
+struct Vote {
+  bool ok = false;
+  double step = 0;   // what the agreeing bands together say is left of the drift
+  double share = 0;  // agreeing bands among those with edges
+};
+
+// The bands' median says what is left; the bands near it refine it
+// together, one vote each: a band of start tone or phasing has far stronger
+// edges than a chart and would outweigh all the others.
+Vote Poll(const std::vector<PairSums>& bands, double tolerance) {
+  std::vector<double> steps;
+  for (const PairSums& band : bands)
+    if (band.gradientSquare > 0) steps.push_back(band.gradientChange / band.gradientSquare);
+  Vote vote;
+  if (steps.empty()) return vote;
+  std::vector<double> sorted = steps;
+  std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
+  const double median = sorted[sorted.size() / 2];
+  double sum = 0;
+  int agreeing = 0;
+  for (double step : steps)
+    if (std::abs(step - median) <= tolerance) {
+      ++agreeing;
+      sum += step;
+    }
+  vote.step = sum / agreeing;
+  vote.ok = true;
+  vote.share = static_cast<double>(agreeing) / static_cast<double>(steps.size());
+  return vote;
 }
 
 }  // namespace
@@ -168,43 +207,41 @@ SlantEstimate EstimateSlant(const uint8_t* bytes, int width, int height, int cha
   SlantEstimate estimate;
   if (bytes == nullptr || channels < 1 || width < kNarrowest || height < kFewestRows)
     return estimate;
-  // Content that drifts by d pixels a row changes between neighbouring rows
-  // by about -d times its slope along the row; the least-squares d over all
-  // row pairs is a first estimate, and repeating it on rows already moved by
-  // the estimate refines it beyond the range where that holds.
+  // Content that drifts by d pixels a row changes between rows g apart by
+  // about -g d times its slope along the row: the least-squares d over the
+  // row pairs is an estimate, and repeating it on rows already moved by the
+  // estimate refines it beyond the range where that holds. Each band of rows gives its own estimate and the bands vote: a few
+  // rows of start or stop tone (stripes whose phase moves from row to row)
+  // or a change of picture would otherwise pull the whole.
   const std::vector<float> grey = Brightness(bytes, width, height, channels);
-  std::vector<PairSums> strips;
+  std::vector<PairSums> bands;
   double drift = 0;
-  PairSums whole;
+  double coherence = 0;
+  Vote vote;
   for (int pass = 0; pass < kPasses; ++pass) {
-    SumPairs(grey, width, height, drift, kLimits[std::min(pass, kLimitCount - 1)], strips);
-    whole = PairSums{};
-    for (const PairSums& s : strips) {
-      whole.gradientChange += s.gradientChange;
-      whole.gradientSquare += s.gradientSquare;
-      whole.changeSquare += s.changeSquare;
-      whole.variation += s.variation;
+    const Pass& plan = kPlan[std::min(pass, kPlanLength - 1)];
+    const int gap = std::clamp(plan.gap, 1, (height - 1) / 4);
+    SumPairs(grey, width, height, drift, gap, plan.limit, bands);
+    vote = Poll(bands, kTolerance * gap);
+    if (!vote.ok) return estimate;
+    if (gap == 1) {
+      // Neighbouring rows must be alike once moved (noise is not).
+      PairSums whole;
+      for (const PairSums& band : bands) {
+        whole.changeSquare += band.changeSquare;
+        whole.variation += band.variation;
+      }
+      coherence = whole.variation > 0 ? 1.0 - whole.changeSquare / whole.variation : 0.0;
     }
-    if (!(whole.gradientSquare > 0) || !(whole.variation > 0)) return estimate;
-    const double step = std::clamp(whole.gradientChange / whole.gradientSquare, -kMostDrift, kMostDrift);
+    const double step = std::clamp(vote.step / gap, -kMostDrift, kMostDrift);
     drift -= step;
-    if (pass >= kLimitCount - 1 && std::abs(step) < kSettled) break;
+    if (pass >= kPlanLength - 1 && std::abs(step) < kSettled) break;
   }
-  // Neighbouring rows must be alike once moved (noise is not), and the
-  // strips must agree with the whole on what is left.
-  const double coherence = 1.0 - whole.changeSquare / whole.variation;
-  int agreeing = 0;
-  for (const PairSums& s : strips)
-    if (s.gradientSquare > 0 &&
-        std::abs(s.gradientChange / s.gradientSquare - whole.gradientChange / whole.gradientSquare) <=
-            kStripTolerance)
-      ++agreeing;
-  const double share = static_cast<double>(agreeing) / kStrips;
-  if (coherence < kLeastCoherence || share < kLeastShare || std::abs(drift) > kMostDrift)
+  if (coherence < kLeastCoherence || vote.share < kLeastShare || std::abs(drift) > kMostDrift)
     return estimate;
   estimate.confident = true;
   estimate.drift = drift;
-  estimate.confidence = std::min(1.0, share * coherence);
+  estimate.confidence = std::clamp(vote.share * coherence, 0.0, 1.0);
   return estimate;
 }
 

@@ -119,8 +119,8 @@ TEST(Straighten, ChartsReceivedWithAClockErrorComeOutStraight) {
     EXPECT_NEAR(e.drift, drift, 0.002) << drift;
     const double after = BarDrift(p);
     EXPECT_LT(std::abs(after), 1.0) << "drift " << drift << ": " << before << " -> " << after;
-    RecordProperty("residual", std::to_string(drift) + ": " + std::to_string(before) + " -> " +
-                                   std::to_string(after));
+    RecordProperty("drift " + std::to_string(drift),
+                   std::to_string(before) + " -> " + std::to_string(after));
   }
 }
 

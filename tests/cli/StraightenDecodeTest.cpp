@@ -1,0 +1,132 @@
+// corvo-decode fax --straighten and --png: a chart broadcast to a receiver
+// whose clock is a little off comes out straight, and the PNG beside each
+// bitmap holds exactly its pixels, compressed, with the time and mode.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "DecodeProgram.h"
+#include "SavedPicture.h"
+#include "TestBroadcasts.h"
+#include "picture/PngWrite.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr int kChartLines = 200;
+
+class StraightenDecode : public testing::Test {
+ protected:
+  // The test chart broadcast to a receiver whose sound card runs at
+  // `skew` samples per pixel x 1e6 instead of the exact 8613281.
+  std::string Broadcast(double skew) {
+    const std::string path = folder / ("chart-" + std::to_string(std::lround(skew)) + ".wav");
+    siggen::RenderOptions options;
+    options.timeStretch = siggen::StretchForPixelClock(skew);
+    std::string error;
+    EXPECT_TRUE(WriteRecording(siggen::FaxBroadcast(ShortBroadcast(120, 576), TestChart(kChartLines)),
+                               path, error, options))
+        << error;
+    return path;
+  }
+
+  // Decodes `input` into a fresh folder; the one bitmap saved.
+  std::string DecodeOne(const std::string& input, const std::vector<std::string>& flags) {
+    const std::filesystem::path out = folder.path() / ("out" + std::to_string(++runs));
+    std::filesystem::create_directory(out);
+    std::vector<std::string> args = {"fax", "--quiet", "--out", out.string()};
+    args.insert(args.end(), flags.begin(), flags.end());
+    args.push_back(input);
+    const ProgramResult r = Decode(args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    EXPECT_EQ(lines.size(), 1u) << r.out;
+    return lines.empty() ? std::string() : lines[0];
+  }
+
+  TempFolder folder;
+  int runs = 0;
+};
+
+// How far the chart's bar moves from its first row to its last, in pixels.
+double BarDrift(const SavedPicture& p) {
+  const ChartRows rows = FindChartRows(p);
+  EXPECT_GT(rows.count, kChartLines / 2);
+  if (rows.count < 2) return 1e9;
+  const int last = rows.first + rows.count - 1;
+  // Rows next to the ends may be cut by the reception's start and stop:
+  // measure a few rows in and scale to the whole chart.
+  const int from = rows.first + 2, to = last - 2;
+  const double moved = DarkBarColumn(p.Row(to), p.Width()) - DarkBarColumn(p.Row(from), p.Width());
+  return moved * (rows.count - 1) / (to - from);
+}
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// The bar's drift over the chart: large as received, within the pixel the
+// bar's column is measured to once straightened. A correctly
+// clocked broadcast is left exactly as received.
+TEST_F(StraightenDecode, ASlantedChartComesOutStraight) {
+  const struct {
+    double skew;
+    double leastDrift;  // as received
+  } cases[] = {{8614500, 20}, {8612000, 20}};
+  for (const auto& c : cases) {
+    const std::string input = Broadcast(c.skew);
+    const auto received = ReadSavedPicture(DecodeOne(input, {}));
+    const auto straightened = ReadSavedPicture(DecodeOne(input, {"--straighten"}));
+    ASSERT_TRUE(received && straightened);
+    const double before = BarDrift(*received), after = BarDrift(*straightened);
+    EXPECT_GT(std::abs(before), c.leastDrift) << c.skew;
+    EXPECT_LE(std::abs(after), 1.5) << c.skew << ": " << before << " -> " << after;
+    RecordProperty("skew " + std::to_string(std::lround(c.skew)),
+                   std::to_string(before) + " -> " + std::to_string(after));
+  }
+  const std::string exact = Broadcast(8613281);
+  const std::string plain = DecodeOne(exact, {}), straight = DecodeOne(exact, {"--straighten"});
+  EXPECT_EQ(FileBytes(plain), FileBytes(straight));
+}
+
+// The PNG copy: the bitmap's pixels exactly, as 8-bit grey, compressed, with
+// the time and mode; no station for a picture received by hand.
+TEST_F(StraightenDecode, ThePngCopyHoldsTheBitmapsPixels) {
+  const std::string bitmap = DecodeOne(Broadcast(8613281), {"--png"});
+  const std::string png = bitmap.substr(0, bitmap.size() - 4) + ".png";
+  const auto saved = ReadSavedPicture(bitmap);
+  ASSERT_TRUE(saved);
+  const std::vector<std::uint8_t> bytes = FileBytes(png);
+  picture::PngContents contents;
+  std::string message;
+  ASSERT_TRUE(picture::ReadPng(bytes, contents, message)) << message;
+  EXPECT_TRUE(contents.grey);
+  ASSERT_EQ(contents.picture.Width(), saved->Width());
+  ASSERT_EQ(contents.picture.Height(), saved->Height());
+  int differing = 0;
+  for (int y = 0; y < saved->Height(); ++y)
+    for (int x = 0; x < saved->Width(); ++x) differing += contents.picture.At(x, y).red != saved->Row(y)[x];
+  EXPECT_EQ(differing, 0);
+  EXPECT_LT(bytes.size(), static_cast<std::size_t>(saved->Width()) * saved->Height() / 3);
+  std::vector<std::string> keys;
+  for (const picture::PngText& t : contents.texts) {
+    keys.push_back(t.key);
+    if (t.key == picture::kPngComment) {
+      EXPECT_EQ(t.value, "120 lines per minute, index of cooperation 576");
+    }
+    if (t.key == picture::kPngCreationTime) {
+      EXPECT_EQ(t.value.size(), 25u) << t.value;  // "2026-12-17 23:15:00 +0000"
+    }
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{picture::kPngCreationTime, picture::kPngComment}));
+}
