@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "GtkPrintBackends.h"
 #include "Spawn.h"
 #include "support/TempFolder.h"
 
@@ -35,7 +36,9 @@ class CorvoRun : public ::testing::Test {
     std::map<std::string, std::string> variables{{"HOME", home.path().string()},
                                                  {"STORMGLASS_FAST_START", "1"},
                                                  {"STORMGLASS_DATA", ""},
-                                                 {"GTK_OVERLAY_SCROLLING", "0"}};
+                                                 {"GTK_OVERLAY_SCROLLING", "0"},
+                                                 {"XDG_CONFIG_HOME",
+                                                  LimitGtkPrintingToFiles(home.path()).string()}};
     for (const auto& [name, value] : environment) variables[name] = value;
     return std::make_unique<Process>(kCorvo, args, variables, home / log);
   }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "GtkPrintBackends.h"
 #include "GuiSupport.h"
 #include "ToolkitAsserts.h"
 #include "app/corvoApp.h"
@@ -23,6 +24,7 @@ class GuiEnvironment : public ::testing::Environment {
     std::string pattern = (std::filesystem::temp_directory_path() / "corvo-gui-XXXXXX").string();
     home = mkdtemp(pattern.data());
     setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", LimitGtkPrintingToFiles(home).c_str(), 1);
     setenv("STORMGLASS_FAST_START", "1", 1);
     setenv("STORMGLASS_DATA", SG_BINARY_DIR "/data", 1);
     if (BeforeStart()) BeforeStart()(home);
