@@ -11,7 +11,7 @@ namespace {
 constexpr int kNarrowest = 32;        // columns: narrower pictures get no estimate
 constexpr int kFewestRows = 32;       // rows: shorter pictures get no estimate
 constexpr int kBandRows = 16;         // row pairs in a band that votes on its own
-constexpr int kPasses = 8;            // refinements of the estimate, at most
+constexpr int kPasses = 7;            // refinements of the estimate, at most
 // The passes: the rows compared lie `gap` apart, and an edge counts while
 // it moves at most `limit` pixels between them. Neighbouring rows first,
 // since the drift may be up to kMostDrift; then, with most of it taken out,
@@ -91,21 +91,27 @@ void SumPairs(const std::vector<float>& grey, int width, int height, double drif
     const float* upper = moved.data() + static_cast<std::size_t>(y) * w;
     const float* lower = upper + static_cast<std::size_t>(gap) * w;
     PairSums& sums = bands[static_cast<std::size_t>(y / kBandRows)];
-    double mean = 0;
+    float mean = 0;
     for (std::size_t x = 0; x < w; ++x) mean += upper[x] + lower[x];
-    mean /= 2.0 * width;
+    mean /= 2.0f * static_cast<float>(width);
+    // One row's sums in float (a row is short), the bands' in double.
+    float gradientChange = 0, gradientSquare = 0, changeSquare = 0, variation = 0;
+    const auto lim = static_cast<float>(limit);
     for (std::size_t x = 0; x < w; ++x) {
       const std::size_t l = x == 0 ? w - 1 : x - 1, r = x + 1 == w ? 0 : x + 1;
-      const double gradient = 0.25 * (upper[r] - upper[l] + lower[r] - lower[l]);
-      const double change = lower[x] - upper[x];
-      sums.changeSquare += change * change;
-      if (std::abs(change) <= limit * std::abs(gradient)) {
-        sums.gradientChange += gradient * change;
-        sums.gradientSquare += gradient * gradient;
-      }
-      const double du = upper[x] - mean, dl = lower[x] - mean;
-      sums.variation += du * du + dl * dl;
+      const float gradient = 0.25f * (upper[r] - upper[l] + lower[r] - lower[l]);
+      const float change = lower[x] - upper[x];
+      changeSquare += change * change;
+      const bool counts = std::abs(change) <= lim * std::abs(gradient);
+      gradientChange += counts ? gradient * change : 0.0f;
+      gradientSquare += counts ? gradient * gradient : 0.0f;
+      const float du = upper[x] - mean, dl = lower[x] - mean;
+      variation += du * du + dl * dl;
     }
+    sums.gradientChange += gradientChange;
+    sums.gradientSquare += gradientSquare;
+    sums.changeSquare += changeSquare;
+    sums.variation += variation;
   }
 }
 
