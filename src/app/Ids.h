@@ -151,6 +151,9 @@ enum CorvoId {
   ID_SAVEPNG,
   ID_STRAIGHTEN,
   ID_STRAIGHTENAUTO,
+  // In the reception properties: what happens to each received picture.
+  ID_STRAIGHTENRECEIVED,
+  ID_PNGRECEIVED,
 };
 
 // "About" shares the toolkit's About identifier.
