@@ -89,8 +89,10 @@ void CSeed::CreateControls() {
     auto* grid = new wxFlexGridSizer(2, 3, 0, 0);
     for (int c = 0; c < 3; ++c) {
       wxSlider*& slider = colourSliders[group * 3 + c];
+      // 80 high; as wide as the toolkit needs for a slider with ticks (GTK
+      // draws nothing sensible in the 20 pixels such sliders once had).
       slider = new wxSlider(this, ids[group * 3 + c], 0, 0, 255, wxDefaultPosition,
-                            wxSize(20, 80), wxSL_VERTICAL | wxSL_AUTOTICKS);
+                            wxSize(-1, 80), wxSL_VERTICAL | wxSL_AUTOTICKS);
       slider->Bind(wxEVT_SLIDER, &CSeed::OnColourSlider, this);
       grid->Add(slider, 0, wxALIGN_CENTER | wxALL, 5);
     }
