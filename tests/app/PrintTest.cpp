@@ -2,6 +2,7 @@
 // print, preview and setup commands through a stand-in print system (never
 // the real print dialog), and a printout that outlives its picture window.
 
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
@@ -110,6 +111,16 @@ int CheckPage(const wxImage& page, const picture::PrintView& v) {
       ++checked;
     }
   return checked;
+}
+
+// A print dialog opened by mistake finds only the file printer: nothing on
+// the network to wait for.
+TEST(GtkPrinting, TheTestHomeOffersOnlyTheFilePrinter) {
+  gchar* backends = nullptr;
+  g_object_get(gtk_settings_get_default(), "gtk-print-backends", &backends, nullptr);
+  ASSERT_NE(backends, nullptr);
+  EXPECT_STREQ(backends, "file");
+  g_free(backends);
 }
 
 TEST(Printout, OnePageTitledPrintout) {
