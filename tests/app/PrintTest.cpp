@@ -211,7 +211,7 @@ class FakePrintSystem : public ToolkitPrintSystem {
   wxPrintPreviewBase* MakePreview(wxPrintout* preview, wxPrintout* printing,
                                   wxPrintDialogData& data) override {
     previewPrintouts = {preview, printing};
-    if (previewWorks) return ToolkitPrintSystem::MakePreview(preview, printing, data);
+    if (previewWorks) return madePreview = ToolkitPrintSystem::MakePreview(preview, printing, data);
     delete preview;
     delete printing;
     return nullptr;
@@ -226,6 +226,7 @@ class FakePrintSystem : public ToolkitPrintSystem {
   wxWindow* setupParent = nullptr;
   std::vector<std::string> told;
   std::vector<wxPrintout*> previewPrintouts;  // valid while the preview is open
+  wxPrintPreviewBase* madePreview = nullptr;   // likewise
 };
 
 TEST_F(PictureWindow, PrintKeepsThePrintersSettingsOrTellsWhyNot) {
@@ -345,6 +346,30 @@ TEST_F(PictureWindow, ThePreviewWindowOpens) {
     EXPECT_EQ(ours->Snapshot().view.pictureWidth, 2000);
     EXPECT_EQ(ours->Snapshot().view.zoomx, view->zoomx);
   }
+  // What the preview window paints: the page with the picture on it (the
+  // picture's blocks are coloured; paper, background and shadow are grey).
+  ASSERT_NE(fake.madePreview, nullptr);
+  wxPreviewCanvas* canvas = fake.madePreview->GetCanvas();
+  ASSERT_NE(canvas, nullptr);
+  RunEventsUntil([] { return false; }, 200);
+  const wxSize area = canvas->GetClientSize();
+  ASSERT_GT(area.x, 0);
+  ASSERT_GT(area.y, 0);
+  wxBitmap shot(area.x, area.y, 24);
+  {
+    wxMemoryDC dc(shot);
+    dc.SetBackground(*wxBLACK_BRUSH);
+    dc.Clear();
+    ASSERT_TRUE(fake.madePreview->PaintPage(canvas, dc));
+  }
+  const wxImage painted = shot.ConvertToImage();
+  int coloured = 0;
+  for (int y = 0; y < area.y; ++y)
+    for (int x = 0; x < area.x; ++x) {
+      const wxColour c = At(painted, x, y);
+      coloured += c.Red() != c.Green() || c.Green() != c.Blue();
+    }
+  EXPECT_GT(coloured, area.x * area.y / 50);
   // The preview lives on its own: the picture window may close first.
   App().m_docManager->CloseDocuments(true);
   RunEventsUntil([] { return false; }, 200);
