@@ -489,3 +489,34 @@ TEST_F(PictureTools, SaveAsPngKeepsTheGreyLevels) {
   EXPECT_FALSE(ViewOf(doc)->SavePng(folder / "missing/chart.png"));
   EXPECT_EQ(Messages().messages.size(), 1u);
 }
+
+// A line that leans by 0.2 pixel a row stands upright after a drag along it.
+TEST_F(PictureTools, StraightenByHandUprightsTheDraggedLine) {
+  wxImage slanted(200, 100);
+  slanted.SetRGB(wxRect(0, 0, 200, 100), 255, 255, 255);
+  for (int y = 0; y < 100; ++y) {
+    const int x = 50 + static_cast<int>(y * 0.2 + 0.5);
+    slanted.SetRGB(x, y, 0, 0, 0);
+  }
+  ASSERT_TRUE(slanted.SaveFile(folder / "slant.dib", wxBITMAP_TYPE_BMP));
+  corvoDoc* doc = Open(folder / "slant.dib");
+  ASSERT_NE(doc, nullptr);
+  corvoView* view = ViewOf(doc);
+  Command(ID_STRAIGHTEN);
+  EXPECT_TRUE(view->straightening);
+  view->OnLButtonDown({50, 0});
+  view->OnMouseMove({70, 99});
+  view->OnLButtonUp({70, 99});
+  EXPECT_FALSE(view->straightening);
+  EXPECT_TRUE(doc->IsModified());
+  // The darkest pixel of each checked row sits at column 50.
+  for (int y : {0, 40, 90}) {
+    int darkest = 0;
+    for (int x = 1; x < 200; ++x)
+      if (doc->Engine().Picture().At(x, y).red < doc->Engine().Picture().At(darkest, y).red)
+        darkest = x;
+    EXPECT_NEAR(darkest, 50, 1) << "row " << y;
+  }
+  Command(ID_UNDO);
+  EXPECT_TRUE(Same(doc, slanted));
+}
