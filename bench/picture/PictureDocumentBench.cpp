@@ -98,6 +98,26 @@ void BM_TurnRight(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnRight)->Unit(benchmark::kMillisecond);
 
+// After a tonal edit the first move also brings the grey map of the grey
+// pixels up to date: the slowest case of a turn.
+void BM_TurnRightAfterCleanUp(benchmark::State& state) {
+  PictureDocument doc = OpenedChart();
+  const picture::Palette grey = picture::GreyRampPalette();
+  bool clean = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    clean = !clean;
+    if (clean) {
+      doc.CleanUp();
+    } else {
+      doc.PunchPalette(grey);
+    }
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(doc.TurnRight());
+  }
+}
+BENCHMARK(BM_TurnRightAfterCleanUp)->Unit(benchmark::kMillisecond);
+
 void BM_TurnLeft(benchmark::State& state) {
   PictureDocument doc = OpenedChart();
   for (auto _ : state) benchmark::DoNotOptimize(doc.TurnLeft());
