@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
@@ -28,12 +29,17 @@ wxSize DisplayedSize(const PictureBytes& picture, double scaleX, double scaleY);
 void ScaleCut(const PictureBytes& picture, double scaleX, double scaleY, const wxRect& area,
               uint8_t* out);
 
+// The same as 32-bit pixels 0x00RRGGBB, rows `stride` pixels apart.
+void ScaleCutXrgb(const PictureBytes& picture, double scaleX, double scaleY, const wxRect& area,
+                  uint32_t* out, std::size_t stride);
+
 // Draws the displayed pixels of `area` (clipped to the displayed extent) at
 // their displayed positions in `dc`'s logical coordinates. Works on any
 // drawing context (window, memory bitmap, printer); costs what `area` costs,
-// whatever the scale.
+// whatever the scale. `inverted`: each colour reversed (255 - value), as the
+// trim-edges tool shows the part it will keep.
 void DrawPictureCut(wxDC& dc, const PictureBytes& picture, double scaleX, double scaleY,
-                    const wxRect& area);
+                    const wxRect& area, bool inverted = false);
 
 // A reduced picture kept as a bitmap for as long as neither the pixels nor
 // the zoom change, so scrolling a zoomed-out picture only copies pixels.
@@ -43,10 +49,15 @@ class ReducedPictureCache {
   // `version` changes whenever the pixels change.
   void Draw(wxDC& dc, const PictureBytes& picture, double scaleX, double scaleY,
             unsigned long version, const wxRect& area);
-  void Forget() { bitmap_ = wxBitmap(); }
+  void Forget() {
+    pixels_.clear();
+    bitmap_ = wxBitmap();
+  }
 
  private:
-  wxBitmap bitmap_;
+  std::vector<uint32_t> pixels_;  // the whole reduced picture, 0x00RRGGBB
+  wxSize size_;
+  wxBitmap bitmap_;  // made from pixels_ only for contexts without cairo
   const uint8_t* rgb_ = nullptr;
   int width_ = 0, height_ = 0;
   double scaleX_ = 0, scaleY_ = 0;

@@ -193,15 +193,7 @@ void corvoView::DrawOverlay(wxDC& dc) {
     return;
   }
   // The kept part shown inverted, as the picture's own colours reversed.
-  const PictureBytes picture = Bytes();
-  const wxRect cut = trimShown.Intersect(wxRect(DisplayedSize(picture, ScaleX(), ScaleY())));
-  if (cut.IsEmpty()) return;
-  auto* bytes = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(cut.width) * cut.height * 3));
-  if (bytes == nullptr) return;
-  ScaleCut(picture, ScaleX(), ScaleY(), cut, bytes);
-  for (size_t i = 0, n = static_cast<size_t>(cut.width) * cut.height * 3; i < n; ++i)
-    bytes[i] = static_cast<uint8_t>(255 - bytes[i]);
-  dc.DrawBitmap(wxBitmap(wxImage(cut.width, cut.height, bytes, false)), cut.x, cut.y);
+  DrawPictureCut(dc, Bytes(), ScaleX(), ScaleY(), trimShown, true);
 }
 
 void corvoView::RefreshCanvasRect(const wxRect& rect) {
