@@ -39,6 +39,8 @@ void corvoFrame::OnConfigure(wxCommandEvent&) {
   dialog.m_stoptone = decoder.stoptone;
   dialog.m_auto_start = autoflg;
   dialog.m_enhanced = reception->Enhanced();
+  dialog.m_straighten = settings.Read(keys::Straighten) == "TRUE";
+  dialog.m_save_png = settings.Read(keys::SavePng) == "TRUE";
   if (dialog.ShowModal() != wxID_OK) return;
 
   decoder.ioc = FromWx(dialog.m_ioc->GetStringSelection());
@@ -58,6 +60,9 @@ void corvoFrame::OnConfigure(wxCommandEvent&) {
   settings.Write(keys::Wkstop, decoder.stoptone ? 1 : 0);
   settings.Write(keys::Ioc, decoder.ioc);
   settings.Write(keys::Speed, decoder.speed);
+  // Read by the reception as each picture is saved.
+  settings.Write(keys::Straighten, dialog.m_straighten ? "TRUE" : "FALSE");
+  settings.Write(keys::SavePng, dialog.m_save_png ? "TRUE" : "FALSE");
 
   ConfigureRadioInterface(dialog.m_radioint, radioWasOn);
 }

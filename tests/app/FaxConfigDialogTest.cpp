@@ -45,7 +45,8 @@ class Configure : public ::testing::Test {
     r.SetSpeed("120");
     r.decoder.stoptone = true;
     for (const SettingKey& key : {keys::SSkew, keys::Lowpass, keys::Highpass, keys::Wkstop,
-                                  keys::Ioc, keys::Speed, keys::RadioPresent})
+                                  keys::Ioc, keys::Speed, keys::RadioPresent, keys::Straighten,
+                                  keys::SavePng})
       Settings().Write(key, key.fallback);
     r.SetEnhanced(false);
   }
@@ -77,6 +78,8 @@ TEST_F(FaxConfigDialog, TheLayout) {
   EXPECT_EQ(Check(dialog, ID_LOWFREQ)->GetLabel(), "Low Frequency Mode");
   EXPECT_EQ(Check(dialog, ID_AUTOON)->GetLabel(), "AutoSchedule on at Startup");
   EXPECT_EQ(Check(dialog, ID_RADIO)->GetLabel(), "Radio Interface");
+  EXPECT_EQ(Check(dialog, ID_STRAIGHTENRECEIVED)->GetLabel(), "Straighten received pictures");
+  EXPECT_EQ(Check(dialog, ID_PNGRECEIVED)->GetLabel(), "Save a PNG beside each picture");
   EXPECT_NE(dialog.FindWindow(wxID_OK), nullptr);
   EXPECT_NE(dialog.FindWindow(wxID_CANCEL), nullptr);
 }
@@ -249,4 +252,28 @@ TEST_F(Configure, TheDemodulatorChoiceIsStoredAndShownInTheStatus) {
   OpenProperties();
   EXPECT_EQ(Settings().Read(keys::Demodulator), "STANDARD");
   EXPECT_FALSE(Reception().Enhanced());
+}
+
+// Both check boxes show and store their keys, which the reception reads as
+// each picture is saved (corvo-decode's --straighten and --png set the same).
+TEST_F(Configure, TheReceivedPictureChoicesAreStored) {
+  const struct {
+    bool straighten, png;
+  } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+  for (const auto& c : cases) {
+    const bool wasStraighten = Settings().Read(keys::Straighten) == "TRUE";
+    const bool wasPng = Settings().Read(keys::SavePng) == "TRUE";
+    WhenModal<CFaxConfig> driver([&](CFaxConfig& d) {
+      EXPECT_EQ(Check(d, ID_STRAIGHTENRECEIVED)->GetValue(), wasStraighten);
+      EXPECT_EQ(Check(d, ID_PNGRECEIVED)->GetValue(), wasPng);
+      Check(d, ID_STRAIGHTENRECEIVED)->SetValue(c.straighten);
+      Check(d, ID_PNGRECEIVED)->SetValue(c.png);
+      ClickButton(d, wxID_OK);
+      return true;
+    });
+    OpenProperties();
+    EXPECT_EQ(driver.runs, 1);
+    EXPECT_EQ(Settings().Read(keys::Straighten), c.straighten ? "TRUE" : "FALSE");
+    EXPECT_EQ(Settings().Read(keys::SavePng), c.png ? "TRUE" : "FALSE");
+  }
 }

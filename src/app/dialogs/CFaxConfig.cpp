@@ -64,6 +64,12 @@ wxSizer* Config(wxWindow* parent, bool call_fit, bool set_sizer) {
     controls->Add(new wxCheckBox(parent, id, label), 0, wxALL, 4);
   top->Add(Group(parent, "Controls", controls), 0, wxEXPAND | wxALL, 5);
 
+  auto* pictures = new wxBoxSizer(wxVERTICAL);
+  for (auto [id, label] : {std::pair{ID_STRAIGHTENRECEIVED, "Straighten received pictures"},
+                           {ID_PNGRECEIVED, "Save a PNG beside each picture"}})
+    pictures->Add(new wxCheckBox(parent, id, label), 0, wxALL, 4);
+  top->Add(Group(parent, "Received pictures", pictures), 0, wxEXPAND | wxALL, 5);
+
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->Add(new wxButton(parent, wxID_OK, "&OK"), 0, wxALL, 5);
   buttons->Add(new wxButton(parent, wxID_CANCEL, "&Cancel"), 0, wxALL, 5);
@@ -90,6 +96,8 @@ bool CFaxConfig::TransferDataToWindow() {
   static_cast<wxCheckBox*>(FindWindow(ID_LOWFREQ))->SetValue(m_low);
   static_cast<wxCheckBox*>(FindWindow(ID_AUTOON))->SetValue(m_auto_start);
   static_cast<wxCheckBox*>(FindWindow(ID_RADIO))->SetValue(m_radioint);
+  static_cast<wxCheckBox*>(FindWindow(ID_STRAIGHTENRECEIVED))->SetValue(m_straighten);
+  static_cast<wxCheckBox*>(FindWindow(ID_PNGRECEIVED))->SetValue(m_save_png);
   static_cast<wxTextCtrl*>(FindWindow(ID_HIGHP))->ChangeValue(wxString::Format("%i", m_lowpass));
   static_cast<wxTextCtrl*>(FindWindow(ID_LOWP))->ChangeValue(wxString::Format("%i", m_highpass));
   static_cast<wxTextCtrl*>(FindWindow(ID_SKEW))->ChangeValue(wxString::Format("%i", m_skew));
@@ -110,6 +118,8 @@ bool CFaxConfig::TransferDataFromWindow() {
   m_low = static_cast<wxCheckBox*>(FindWindow(ID_LOWFREQ))->GetValue();
   m_auto_start = static_cast<wxCheckBox*>(FindWindow(ID_AUTOON))->GetValue();
   m_radioint = static_cast<wxCheckBox*>(FindWindow(ID_RADIO))->GetValue();
+  m_straighten = static_cast<wxCheckBox*>(FindWindow(ID_STRAIGHTENRECEIVED))->GetValue();
+  m_save_png = static_cast<wxCheckBox*>(FindWindow(ID_PNGRECEIVED))->GetValue();
   CheckBox(ID_HIGHP, 0, kPassLimit, m_lowpass, "Invalid Value for LOWP");
   CheckBox(ID_LOWP, 0, kPassLimit, m_highpass, "Invalid Value for highp");
   CheckBox(ID_SKEW, 0, kSkewBoxLimit, m_skew, "Invalid Value for Skew");

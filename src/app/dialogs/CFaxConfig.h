@@ -32,6 +32,8 @@ class CFaxConfig : public wxDialog {
   bool m_stoptone = false;
   bool m_auto_start = false;
   bool m_enhanced = false;  // "Demodulator": the weak-signal ones
+  bool m_straighten = false;  // "Straighten": each received picture
+  bool m_save_png = false;    // "SavePng": a PNG beside each received picture
   bool Valid = true;
 
  private:
