@@ -13,11 +13,13 @@
 #include "app/WxText.h"
 #include "app/corvoApp.h"
 #include "app/corvoFrame.h"
+#include "app/picture/CSeed.h"
 #include "app/picture/MyCanvas.h"
 #include "app/picture/PictureQuestions.h"
 #include "app/picture/corvoDoc.h"
 #include "app/picture/corvoView.h"
 #include "common/SettingsKeys.h"
+#include "picture/PngWrite.h"
 #include "reception/CReception.h"
 #include "support/TempFolder.h"
 
@@ -519,4 +521,33 @@ TEST_F(PictureTools, StraightenByHandUprightsTheDraggedLine) {
   }
   Command(ID_UNDO);
   EXPECT_TRUE(Same(doc, slanted));
+}
+
+// "Change colour scheme" opens this picture's palette editor; a preset
+// recolours the picture (one undo step) and the editor goes with the picture.
+TEST_F(PictureTools, TheColourSchemeEditorRecoloursThisPicture) {
+  corvoDoc* doc = OpenPattern(300, 40);
+  ASSERT_NE(doc, nullptr);
+  Command(ID_COLOUR);
+  CSeed* editor = doc->sdlg;
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->IsShown());
+  EXPECT_FALSE(editor->IsModal());
+  editor->OnRGB();
+  EXPECT_TRUE(RunEventsUntil([&] { return !picture::IsGrey(doc->Engine().Picture()); }, 3000));
+  EXPECT_TRUE(Borrowed(doc));
+  EXPECT_TRUE(doc->IsModified());
+  Command(ID_UNDO);
+  EXPECT_TRUE(Same(doc, pattern));
+
+  auto editors = [] {
+    size_t n = 0;
+    for (wxWindow* window : wxTopLevelWindows)
+      n += dynamic_cast<CSeed*>(window) != nullptr && !window->IsBeingDeleted();
+    return n;
+  };
+  EXPECT_EQ(editors(), 1u);
+  doc->Modify(false);
+  Manager()->CloseDocuments(true);
+  EXPECT_TRUE(RunEventsUntil([&] { return editors() == 0; }, 2000));
 }
