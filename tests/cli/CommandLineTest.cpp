@@ -50,7 +50,7 @@ TEST(CommandLine, TheHelpNamesEveryOptionAndEndsWithTheExitStatuses) {
        {"\n  --out DIR ", "\n  -q,--quiet ", "\n  -h,--help ", "\n  --lpm 60|90|120|240 ",
         "\n  --ioc 576|288|auto ", "\n  --start manual|auto|continuous\n",
         "\n  --strict ", "\n  --no-strict ", "\n  --chart ", "\n  --modulation TEXT ", "\n  --filter ",
-        "\n  --no-stop-tone ", "\n  --skew N ", "\n  --png ", "\n  --no-invert ",
+        "\n  --no-stop-tone ", "\n  --skew N ", "\n  --png ", "\n  --straighten ", "\n  --no-invert ",
         "\n  --unshift-on-space "}) {
     EXPECT_NE(r.out.find(option), std::string::npos) << option << "\n" << r.out;
   }
@@ -165,6 +165,7 @@ TEST(CommandLine, OptionsGiveTheirValues) {
        [](const DecodeOptions& o) {
          return o.quiet && o.chart && o.modulation == "TP" && o.filter && o.noStopTone && o.png;
        }},
+      {{"fax", "--straighten"}, [](const DecodeOptions& o) { return o.straighten && !o.png; }},
       {{"fax", "--out", "a", "--out", "b"}, [](const DecodeOptions& o) { return o.outDir == "b"; }},
       {{"telex", "--no-invert", "--unshift-on-space", "rec.wav"},
        [](const DecodeOptions& o) {
