@@ -1,6 +1,7 @@
 // The picture window's commands and mouse tools, on the running receiver.
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
 #include <wx/mdi.h>
@@ -550,4 +551,104 @@ TEST_F(PictureTools, TheColourSchemeEditorRecoloursThisPicture) {
   doc->Modify(false);
   Manager()->CloseDocuments(true);
   EXPECT_TRUE(RunEventsUntil([&] { return editors() == 0; }, 2000));
+}
+
+// The mouse tools take clicks through the zoom on show.
+TEST_F(PictureTools, JustificationMapsTheClickThroughTheZoom) {
+  corvoDoc* doc = OpenPattern(1280, 30);
+  ASSERT_NE(doc, nullptr);
+  corvoView* view = ViewOf(doc);
+  Command(ID_ZOOMOUT);  // 0.8: displayed column 240 is picture column 300
+  ASSERT_EQ(view->zoomx, 1024);
+  Command(ID_DEFLEFT);
+  view->OnLButtonDown({240, 10});
+  view->OnLButtonUp({240, 10});
+  view->OnLButtonDblClk({240, 10});
+  EXPECT_EQ(doc->cursel, 0);
+  for (int y : {0, 29}) {
+    EXPECT_EQ(doc->Engine().Picture().At(0, y).red, pattern.GetRed(300, y)) << y;
+    EXPECT_EQ(doc->Engine().Picture().At(980, y).red, pattern.GetRed(0, y)) << y;
+  }
+  // Too wide: a message, nothing moves.
+  corvoDoc* wide = OpenPattern(1900, 10, "wide.dib");
+  ASSERT_NE(wide, nullptr);
+  Command(ID_DEFLEFT);
+  ViewOf(wide)->OnLButtonDblClk({300, 5});
+  EXPECT_EQ(Messages().messages, std::vector<std::string>{"Image too wide for justification"});
+  EXPECT_TRUE(Same(wide, pattern));
+  EXPECT_FALSE(wide->IsModified());
+}
+
+TEST_F(PictureTools, FixBreakActsOnlyAtNaturalWidthAndInsideThePicture) {
+  struct Case {
+    const char* name;
+    bool zoomedOut;
+    wxPoint down, up;
+    bool changes;
+    int armedAfter;
+  };
+  const Case cases[] = {
+      {"rightwards", false, {20, 5}, {30, 5}, true, 0},
+      {"leftwards arms the margin tool", false, {30, 5}, {20, 5}, true, 1},
+      {"zoomed out only disarms", true, {20, 5}, {30, 5}, false, 0},
+      {"a press below the picture only disarms", false, {20, 500}, {30, 500}, false, 0},
+  };
+  for (const Case& c : cases) {
+    corvoDoc* doc = OpenPattern(100, 40, std::string("break-") + c.name[0] + ".dib");
+    ASSERT_NE(doc, nullptr) << c.name;
+    corvoView* view = ViewOf(doc);
+    if (c.zoomedOut) Command(ID_ZOOMOUT);
+    Command(ID_FIXBREAK);
+    ASSERT_EQ(doc->cursel, 4);
+    view->OnLButtonDown(c.down);
+    view->OnMouseMove(c.up);
+    view->OnLButtonUp(c.up);
+    EXPECT_EQ(!Same(doc, pattern), c.changes) << c.name;
+    EXPECT_EQ(doc->cursel, c.armedAfter) << c.name;
+    if (c.changes) {
+      // Pixel 10 took the old pixel 0; pixels 0 .. 9 kept theirs.
+      EXPECT_EQ(doc->Engine().Picture().At(10, 0).red, pattern.GetRed(0, 0)) << c.name;
+      EXPECT_EQ(doc->Engine().Picture().At(9, 0).red, pattern.GetRed(9, 0)) << c.name;
+    }
+    doc->Modify(false);
+    Manager()->CloseDocuments(true);
+  }
+}
+
+// While trim edges is dragged the part to keep shows inverted.
+TEST_F(PictureTools, TheTrimSquareShowsInvertedWhileDragging) {
+  corvoDoc* doc = OpenPattern(400, 300);
+  ASSERT_NE(doc, nullptr);
+  corvoView* view = ViewOf(doc);
+  Command(ID_TRIMEDGE);
+  view->OnLButtonDown({10, 10});
+  view->OnMouseMove({60, 50});
+  wxBitmap shot(200, 150);
+  {
+    wxMemoryDC dc(shot);
+    view->canvas->DoPrepareDC(dc);
+    view->OnDraw(&dc);
+  }
+  const wxImage drawn = shot.ConvertToImage();
+  const wxPoint s = view->ScrollOffset();
+  auto shown = [&](int u, int v) { return drawn.GetRed(u - s.x, v - s.y); };
+  EXPECT_EQ(shown(30, 30), 255 - pattern.GetRed(60, 60));
+  EXPECT_EQ(shown(80, 80), pattern.GetRed(160, 160));
+  questions.answers = {Answer::No};
+  view->OnLButtonUp({60, 50});
+  EXPECT_TRUE(view->trimShown.IsEmpty());
+}
+
+TEST_F(PictureTools, CopyPutsThePictureOnTheClipboard) {
+  corvoDoc* doc = OpenPattern(120, 80);
+  ASSERT_NE(doc, nullptr);
+  Command(wxID_COPY);
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxBitmapDataObject data;
+  const bool got = wxTheClipboard->IsSupported(wxDF_BITMAP) && wxTheClipboard->GetData(data);
+  wxTheClipboard->Close();
+  ASSERT_TRUE(got);
+  const wxImage copied = data.GetBitmap().ConvertToImage();
+  EXPECT_EQ(copied.GetSize(), wxSize(120, 80));
+  EXPECT_EQ(copied.GetRed(17, 23), pattern.GetRed(17, 23));
 }
