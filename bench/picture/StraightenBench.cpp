@@ -30,7 +30,13 @@ BENCHMARK(BM_Shear)->Unit(benchmark::kMillisecond);
 
 void BM_EstimateSlant(benchmark::State& state) {
   const picture::RgbPicture& p = Slanted();
-  for (auto _ : state) benchmark::DoNotOptimize(picture::EstimateSlant(p));
+  picture::SlantEstimate e;
+  for (auto _ : state) {
+    e = picture::EstimateSlant(p);
+    benchmark::DoNotOptimize(e);
+  }
+  // The chart was received with a drift of 0.2 pixels a row.
+  state.counters["drift"] = e.drift;
 }
 BENCHMARK(BM_EstimateSlant)->Unit(benchmark::kMillisecond);
 

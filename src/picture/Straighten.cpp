@@ -28,41 +28,85 @@ constexpr double kLeastCoherence = 0.25;  // how alike neighbouring rows must be
 constexpr double kTolerance = 0.05;  // pixels per row apart a band may differ from the vote
 constexpr double kLeastShare = 0.6;  // share of the bands with edges that must agree
 
-// The picture's brightness (sum of the channels), each row smoothed along
-// the row over three pixels so that one-pixel lines still overlap their
-// neighbours' a pixel away.
-std::vector<float> Brightness(const uint8_t* bytes, int width, int height, int channels) {
-  std::vector<float> grey(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  std::vector<float> row(static_cast<std::size_t>(width));
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* p = bytes + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) *
-                                   static_cast<std::size_t>(channels);
-    for (int x = 0; x < width; ++x) {
-      int sum = 0;
-      for (int c = 0; c < channels; ++c) sum += p[static_cast<std::size_t>(x) * channels + c];
-      row[static_cast<std::size_t>(x)] = static_cast<float>(sum);
-    }
-    float* out = grey.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    for (int x = 0; x < width; ++x) {
-      const int l = x == 0 ? width - 1 : x - 1, r = x + 1 == width ? 0 : x + 1;
-      out[x] = (row[static_cast<std::size_t>(l)] + row[static_cast<std::size_t>(x)] +
-                row[static_cast<std::size_t>(r)]) / 3;
-    }
-  }
-  return grey;
+// On a large picture, comparing every row costs far more than the estimate
+// needs: the pairs then start only on every `step`-th row (a power of two,
+// so the pairs' lower rows mostly are other pairs' upper rows), keeping at
+// most about this many pixels per pass. A band still holds kBandRows pairs,
+// so each band's vote rests on as much as on a small picture.
+constexpr long kPairPixels = 1L << 19;
+
+int RowStep(int width, int height) {
+  int step = 1;
+  while (static_cast<long>(width) * height / step > kPairPixels) step *= 2;
+  return step;
 }
 
-// Row y of `grey` moved left by `shift` pixels, circularly, interpolated.
-void MovedRow(const float* row, int width, double shift, float* out) {
+// The brightness (sum of the channels) of the rows the passes compare, each
+// smoothed along the row over three pixels so that one-pixel lines still
+// overlap their neighbours' a pixel away. Worked out once, only for the rows
+// read. Each row is followed by a copy of its first pixel, so that moving a
+// row round the circle needs no wrapped index in its inner loop.
+class Brightness {
+ public:
+  Brightness(const uint8_t* bytes, int width, int height, int channels, int step,
+             const std::vector<int>& gaps)
+      : width_(static_cast<std::size_t>(width)), slot_(static_cast<std::size_t>(height), -1) {
+    int used = 0;
+    for (int gap : gaps)
+      for (int y = 0; y + gap < height; y += step)
+        for (int row : {y, y + gap})
+          if (slot_[static_cast<std::size_t>(row)] < 0) slot_[static_cast<std::size_t>(row)] = used++;
+    grey_.resize(static_cast<std::size_t>(used) * (width_ + 1));
+    std::vector<float> sums(width_);
+    for (int y = 0; y < height; ++y) {
+      if (slot_[static_cast<std::size_t>(y)] < 0) continue;
+      float* row = grey_.data() + static_cast<std::size_t>(slot_[static_cast<std::size_t>(y)]) * (width_ + 1);
+      Smooth(bytes + static_cast<std::size_t>(y) * width_ * static_cast<std::size_t>(channels), channels,
+             sums.data(), row);
+      row[width_] = row[0];
+    }
+  }
+
+  // Row y (width + 1 pixels, the last a copy of the first); only rows the
+  // passes read (see the constructor's `gaps` and `step`).
+  const float* Row(int y) const {
+    return grey_.data() + static_cast<std::size_t>(slot_[static_cast<std::size_t>(y)]) * (width_ + 1);
+  }
+
+ private:
+  void Smooth(const uint8_t* p, int channels, float* sums, float* out) const {
+    const auto c = static_cast<std::size_t>(channels);
+    for (std::size_t x = 0; x < width_; ++x) {
+      int sum = 0;
+      for (std::size_t i = 0; i < c; ++i) sum += p[x * c + i];
+      sums[x] = static_cast<float>(sum);
+    }
+    for (std::size_t x = 0; x < width_; ++x) {
+      const std::size_t l = x == 0 ? width_ - 1 : x - 1, r = x + 1 == width_ ? 0 : x + 1;
+      out[x] = (sums[l] + sums[x] + sums[r]) / 3;
+    }
+  }
+
+  std::size_t width_;
+  std::vector<int> slot_;  // row -> its place in grey_, -1 when not read
+  std::vector<float> grey_;
+};
+
+// A row (width + 1 pixels, the last a copy of the first) moved left by
+// `shift` pixels, circularly, interpolated, into out[0 ... width - 1];
+// out[-1] and out[width] get the circle's neighbours of the ends, for the
+// slope at the ends.
+void MovedRow(const float* __restrict row, int width, double shift, float* __restrict out) {
   const double whole = std::floor(shift);
   const auto f = static_cast<float>(shift - whole);
   int from = static_cast<int>(std::fmod(whole, static_cast<double>(width)));
   if (from < 0) from += width;
-  for (int x = 0, a = from; x < width; ++x) {
-    const int b = a + 1 == width ? 0 : a + 1;
-    out[x] = row[a] * (1 - f) + row[b] * f;
-    a = b;
-  }
+  // Two straight runs: the row from `from` to its end, then from its start.
+  const int first = width - from;
+  for (int x = 0; x < first; ++x) out[x] = row[from + x] * (1 - f) + row[from + x + 1] * f;
+  for (int x = first; x < width; ++x) out[x] = row[x - first] * (1 - f) + row[x - first + 1] * f;
+  out[-1] = out[width - 1];
+  out[width] = out[0];
 }
 
 // Sums over pairs of rows `gap` apart, after each row has been moved by the
@@ -76,42 +120,51 @@ struct PairSums {
   double variation = 0;
 };
 
-// Only edges that move by at most `limit` pixels between the two rows count:
-// curves and slanted lines, which move further, would pull the estimate
-// towards their own lean.
-void SumPairs(const std::vector<float>& grey, int width, int height, double drift, int gap,
-              double limit, std::vector<PairSums>& bands) {
+// One pair of moved rows (each with its circle neighbours at [-1] and [w]).
+// Only edges that move by at most `limit` pixels between the two rows
+// count: curves and slanted lines, which move further, would pull the
+// estimate towards their own lean. The test is written without a branch:
+// whether an edge counts is as good as random, and a mispredicted branch
+// per pixel would cost more than the rest of the sums.
+void SumPair(const float* __restrict upper, const float* __restrict lower, std::size_t w, float limit,
+             PairSums& sums) {
+  float mean = 0;
+  for (std::size_t x = 0; x < w; ++x) mean += upper[x] + lower[x];
+  mean /= 2.0f * static_cast<float>(w);
+  const float limitSquare = limit * limit;
+  // One row's sums in float (a row is short), the bands' in double.
+  float gradientChange = 0, gradientSquare = 0, changeSquare = 0, variation = 0;
+  for (std::size_t x = 0; x < w; ++x) {
+    const float gradient = 0.25f * (upper[x + 1] - upper[x - 1] + lower[x + 1] - lower[x - 1]);
+    const float change = lower[x] - upper[x];
+    const float square = gradient * gradient;
+    changeSquare += change * change;
+    const auto counts = static_cast<float>(change * change <= limitSquare * square);
+    gradientChange += counts * gradient * change;
+    gradientSquare += counts * square;
+    const float du = upper[x] - mean, dl = lower[x] - mean;
+    variation += du * du + dl * dl;
+  }
+  sums.gradientChange += gradientChange;
+  sums.gradientSquare += gradientSquare;
+  sums.changeSquare += changeSquare;
+  sums.variation += variation;
+}
+
+// Every `step`-th pair, each band of kBandRows pairs summed on its own.
+// `scratch` holds two rows and their circle neighbours.
+void SumPairs(const Brightness& grey, int width, int height, int step, double drift, int gap,
+              double limit, std::vector<float>& scratch, std::vector<PairSums>& bands) {
   const auto w = static_cast<std::size_t>(width);
-  std::vector<float> moved(grey.size());
-  for (int y = 0; y < height; ++y)
-    MovedRow(grey.data() + static_cast<std::size_t>(y) * w, width, drift * y,
-             moved.data() + static_cast<std::size_t>(y) * w);
-  bands.assign(static_cast<std::size_t>((height - gap - 1) / kBandRows + 1), PairSums{});
-  for (int y = 0; y + gap < height; ++y) {
-    const float* upper = moved.data() + static_cast<std::size_t>(y) * w;
-    const float* lower = upper + static_cast<std::size_t>(gap) * w;
-    PairSums& sums = bands[static_cast<std::size_t>(y / kBandRows)];
-    float mean = 0;
-    for (std::size_t x = 0; x < w; ++x) mean += upper[x] + lower[x];
-    mean /= 2.0f * static_cast<float>(width);
-    // One row's sums in float (a row is short), the bands' in double.
-    float gradientChange = 0, gradientSquare = 0, changeSquare = 0, variation = 0;
-    const auto lim = static_cast<float>(limit);
-    for (std::size_t x = 0; x < w; ++x) {
-      const std::size_t l = x == 0 ? w - 1 : x - 1, r = x + 1 == w ? 0 : x + 1;
-      const float gradient = 0.25f * (upper[r] - upper[l] + lower[r] - lower[l]);
-      const float change = lower[x] - upper[x];
-      changeSquare += change * change;
-      const bool counts = std::abs(change) <= lim * std::abs(gradient);
-      gradientChange += counts ? gradient * change : 0.0f;
-      gradientSquare += counts ? gradient * gradient : 0.0f;
-      const float du = upper[x] - mean, dl = lower[x] - mean;
-      variation += du * du + dl * dl;
-    }
-    sums.gradientChange += gradientChange;
-    sums.gradientSquare += gradientSquare;
-    sums.changeSquare += changeSquare;
-    sums.variation += variation;
+  float* upper = scratch.data() + 1;
+  float* lower = upper + w + 2;
+  const int pairs = (height - gap - 1) / step + 1;
+  bands.assign(static_cast<std::size_t>((pairs - 1) / kBandRows + 1), PairSums{});
+  for (int i = 0; i < pairs; ++i) {
+    const int y = i * step;
+    MovedRow(grey.Row(y), width, drift * y, upper);
+    MovedRow(grey.Row(y + gap), width, drift * (y + gap), lower);
+    SumPair(upper, lower, w, static_cast<float>(limit), bands[static_cast<std::size_t>(i / kBandRows)]);
   }
 }
 
@@ -216,18 +269,24 @@ SlantEstimate EstimateSlant(const uint8_t* bytes, int width, int height, int cha
   // Content that drifts by d pixels a row changes between rows g apart by
   // about -g d times its slope along the row: the least-squares d over the
   // row pairs is an estimate, and repeating it on rows already moved by the
-  // estimate refines it beyond the range where that holds. Each band of rows gives its own estimate and the bands vote: a few
-  // rows of start or stop tone (stripes whose phase moves from row to row)
-  // or a change of picture would otherwise pull the whole.
-  const std::vector<float> grey = Brightness(bytes, width, height, channels);
+  // estimate refines it beyond the range where that holds. Each band of
+  // rows gives its own estimate and the bands vote: a few rows of start or
+  // stop tone (stripes whose phase moves from row to row) or a change of
+  // picture would otherwise pull the whole.
+  const auto gapOf = [height](const Pass& plan) { return std::clamp(plan.gap, 1, (height - 1) / 4); };
+  std::vector<int> gaps;
+  for (const Pass& plan : kPlan) gaps.push_back(gapOf(plan));
+  const int rowStep = RowStep(width, height);
+  const Brightness grey(bytes, width, height, channels, rowStep, gaps);
+  std::vector<float> scratch(2 * (static_cast<std::size_t>(width) + 2));
   std::vector<PairSums> bands;
   double drift = 0;
   double coherence = 0;
   Vote vote;
   for (int pass = 0; pass < kPasses; ++pass) {
     const Pass& plan = kPlan[std::min(pass, kPlanLength - 1)];
-    const int gap = std::clamp(plan.gap, 1, (height - 1) / 4);
-    SumPairs(grey, width, height, drift, gap, plan.limit, bands);
+    const int gap = gapOf(plan);
+    SumPairs(grey, width, height, rowStep, drift, gap, plan.limit, scratch, bands);
     vote = Poll(bands, kTolerance * gap);
     if (!vote.ok) return estimate;
     if (gap == 1) {

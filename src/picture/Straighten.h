@@ -44,7 +44,8 @@ struct SlantEstimate {
 // (margins, bars, grid lines, text columns) between bands of rows. Drifts
 // up to `kMostDrift` pixels per row are found. Pictures without enough rows,
 // without vertical structure (noise, pure horizontal stripes) or whose bands
-// disagree give `confident` false. Deterministic.
+// disagree give `confident` false. Deterministic. About 12 ms on
+// 1280 x 2400 (large pictures are compared on every few rows only).
 inline constexpr double kMostDrift = 1.0;
 SlantEstimate EstimateSlant(const RgbPicture& picture);
 SlantEstimate EstimateSlant(const uint8_t* bytes, int width, int height, int channels);

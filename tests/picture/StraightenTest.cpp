@@ -124,6 +124,28 @@ TEST(Straighten, ChartsReceivedWithAClockErrorComeOutStraight) {
   }
 }
 
+// Full-size pictures compare only every few rows: a received chart still
+// comes out straight, and noise of that size is still left alone.
+TEST(Straighten, FullSizePicturesAsSmallOnes) {
+  const RgbPicture chart = slanted::Chart(1280, 2400);
+  for (double drift : {0.2, -0.7}) {
+    RgbPicture p = slanted::Received(chart, drift);
+    const double before = BarDrift(p);
+    const picture::SlantEstimate e = picture::Straighten(p);
+    ASSERT_TRUE(e.confident) << drift;
+    EXPECT_GT(e.confidence, 0.5) << drift;
+    EXPECT_NEAR(e.drift, drift, 0.002) << drift;
+    const double after = BarDrift(p);
+    EXPECT_LT(std::abs(after), 1.0) << "drift " << drift << ": " << before << " -> " << after;
+    RecordProperty("full size drift " + std::to_string(drift),
+                   std::to_string(before) + " -> " + std::to_string(after));
+  }
+  const RgbPicture noise = slanted::Noise(1280, 2400);
+  RgbPicture p = noise;
+  EXPECT_FALSE(picture::Straighten(p).confident);
+  EXPECT_TRUE(p == noise);
+}
+
 // A straight chart, noise, pure horizontal stripes and tiny pictures are
 // left exactly as they are; only the straight chart gives a confident
 // (near zero) estimate.
