@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/docview.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -16,6 +17,7 @@
 #include "app/corvoApp.h"
 #include "app/corvoFrame.h"
 #include "app/picture/CSeed.h"
+#include "app/picture/corvoDoc.h"
 #include "common/MemorySettings.h"
 #include "picture/PaletteFile.h"
 #include "support/TempFolder.h"
@@ -383,6 +385,46 @@ TEST_F(PaletteEditor, ClosingHidesItAndAnotherShowingStartsAfresh) {
   editor->InitDlg();
   EXPECT_FALSE(editor->Model().Locked(100));
   EXPECT_EQ(Control<wxSlider>(ID_REFSLIDE)->GetValue(), 128);
+}
+
+
+// The receiver's own path: "C&hange Colour Scheme" on an opened picture shows
+// the document's editor, a preset recolours the picture through its grey
+// map, and closing the picture takes the editor with it.
+TEST(PaletteEditorOnAPicture, APresetRecoloursTheOpenedPicture) {
+  TempFolder folder;
+  wxImage grey(256, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 256; ++x) grey.SetRGB(x, y, x, x, x);
+  ASSERT_TRUE(grey.SaveFile(wxString::FromUTF8(folder / "grey.dib"), wxBITMAP_TYPE_BMP));
+  wxDocManager* manager = App().m_docManager;
+  auto* doc = dynamic_cast<corvoDoc*>(
+      manager->CreateDocument(wxString::FromUTF8(folder / "grey.dib"), wxDOC_SILENT));
+  ASSERT_NE(doc, nullptr);
+
+  wxCommandEvent colour(wxEVT_MENU, ID_COLOUR);
+  doc->ProcessEvent(colour);
+  CSeed* editor = doc->sdlg;
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->IsShown());
+  EXPECT_EQ(editor->GetParent(), App().GetMainFrame());
+
+  ClickButton(*editor, ID_RGB);
+  const picture::RgbPicture& shown = doc->Engine().Picture();
+  ASSERT_TRUE(RunEventsUntil([&] { return shown.At(0, 0) == Rgb{255, 0, 0}; }, 3000));
+  EXPECT_EQ(shown.At(128, 3), (Rgb{0, 255, 0}));
+  EXPECT_EQ(shown.At(254, 1), (Rgb{0, 3, 251}));
+
+  // Shown again: the same editor, re-initialised from the grey ramp.
+  doc->ProcessEvent(colour);
+  EXPECT_EQ(doc->sdlg, editor);
+  EXPECT_FALSE(editor->Model().Locked(0));
+  // A recoloured picture counts as edited.
+  EXPECT_TRUE(doc->IsModified());
+
+  doc->Modify(false);  // no question about saving it
+  manager->CloseDocuments(true);
+  RunEventsUntil([] { return false; }, 100);
 }
 
 }  // namespace
