@@ -38,9 +38,13 @@ Steps StepsOf(Rgb from, Rgb to, float b) {
 }
 
 // Truncated toward zero, then taken modulo 256 (the conversion to a byte).
-uint8_t ByteOf(float v) { return static_cast<uint8_t>(static_cast<int>(v)); }
+uint8_t ByteOf(float v) {
+  return static_cast<uint8_t>(static_cast<int>(v));
+}
 
-Rgb ColourOf(const Walk& w) { return {ByteOf(w.red), ByteOf(w.green), ByteOf(w.blue)}; }
+Rgb ColourOf(const Walk& w) {
+  return {ByteOf(w.red), ByteOf(w.green), ByteOf(w.blue)};
+}
 
 void Advance(Walk& w, const Steps& s) {
   w.red += s.red;
@@ -51,8 +55,7 @@ void Advance(Walk& w, const Steps& s) {
 }  // namespace
 
 void ChangePalette(Palette& palette, bool mask, const PaletteLocks& locks,
-                   const Palette& lockColours, int ref, int spread, Rgb start, Rgb mid,
-                   Rgb end) {
+                   const Palette& lockColours, int ref, int spread, Rgb start, Rgb mid, Rgb end) {
   ref = std::clamp(ref, 0, 255);
   spread = std::clamp(spread, 0, 255);
 

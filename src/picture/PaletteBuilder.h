@@ -27,8 +27,7 @@ using PaletteLocks = std::array<bool, 256>;
 //    entry ref the mid colour and the last entry one step short of the end.
 // `ref` and `spread` are 0..255; values outside are clamped.
 void ChangePalette(Palette& palette, bool mask, const PaletteLocks& locks,
-                   const Palette& lockColours, int ref, int spread, Rgb start, Rgb mid,
-                   Rgb end);
+                   const Palette& lockColours, int ref, int spread, Rgb start, Rgb mid, Rgb end);
 
 // Entries 0..254 set to the grey ramp (i, i, i); entry 255 unchanged.
 void SetGreyRamp(Palette& palette);

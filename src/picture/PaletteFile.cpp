@@ -39,7 +39,9 @@ int LeadingNumber(std::string_view text) {
 }
 
 // A value modulo 256 into 0..255 (so -1 is 255).
-uint8_t Modulo256(int value) { return static_cast<uint8_t>(static_cast<unsigned>(value) & 0xFFu); }
+uint8_t Modulo256(int value) {
+  return static_cast<uint8_t>(static_cast<unsigned>(value) & 0xFFu);
+}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <wx/docview.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/docview.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -125,7 +125,9 @@ class PaletteEditor : public testing::Test {
     box->GetEventHandler()->ProcessEvent(changed);
   }
   // Lets the toolkit run (idle events, timers) for about `ms` real time.
-  static void RunFor(int ms) { RunEventsUntil([] { return false; }, ms); }
+  static void RunFor(int ms) {
+    RunEventsUntil([] { return false; }, ms);
+  }
   // The 500 ms pass on the editor's clock, then the pending recolour must
   // arrive by the editor's own timer or idle handling.
   bool RecolourArrives() {
@@ -147,8 +149,8 @@ TEST_F(PaletteEditor, HasEveryControlWithItsIdentifierAndLabel) {
   EXPECT_EQ(editor->GetParent(), App().GetMainFrame());
   EXPECT_NE(editor->GetHelpText().Find("relative temperatures"), wxNOT_FOUND);
 
-  for (int id : {ID_SRED, ID_SGREEN, ID_SBLUE, ID_MRED, ID_MGREEN, ID_MBLUE, ID_ERED, ID_EGREEN,
-                 ID_EBLUE}) {
+  for (int id :
+       {ID_SRED, ID_SGREEN, ID_SBLUE, ID_MRED, ID_MGREEN, ID_MBLUE, ID_ERED, ID_EGREEN, ID_EBLUE}) {
     auto* slider = Control<wxSlider>(id);
     ASSERT_NE(slider, nullptr) << id;
     EXPECT_TRUE(slider->HasFlag(wxSL_VERTICAL)) << id;
@@ -158,10 +160,14 @@ TEST_F(PaletteEditor, HasEveryControlWithItsIdentifierAndLabel) {
     ASSERT_NE(slider, nullptr) << id;
     EXPECT_TRUE(slider->HasFlag(wxSL_HORIZONTAL)) << id;
   }
-  const std::vector<std::pair<int, wxString>> buttons = {
-      {ID_RGB, "R&GB"},         {ID_MONO, "&MONO"},         {ID_APPLY, "&Apply"},
-      {ID_REVERSE, "&Reverse"}, {ID_RESET, "R&eset"},       {ID_LOADPAL, "&Load Palette"},
-      {ID_SAVEPAL, "&Save Palette"}, {ID_MARK, "Mark Spread"}};
+  const std::vector<std::pair<int, wxString>> buttons = {{ID_RGB, "R&GB"},
+                                                         {ID_MONO, "&MONO"},
+                                                         {ID_APPLY, "&Apply"},
+                                                         {ID_REVERSE, "&Reverse"},
+                                                         {ID_RESET, "R&eset"},
+                                                         {ID_LOADPAL, "&Load Palette"},
+                                                         {ID_SAVEPAL, "&Save Palette"},
+                                                         {ID_MARK, "Mark Spread"}};
   for (const auto& [id, label] : buttons) {
     auto* button = Control<wxButton>(id);
     ASSERT_NE(button, nullptr) << label;
@@ -183,8 +189,8 @@ TEST_F(PaletteEditor, HasEveryControlWithItsIdentifierAndLabel) {
       labels.push_back(label->GetLabel());
     }
   const std::vector<wxString> expected = {
-      "Red",    "Grn", "Blue  ",       "Red",          "Grn", "Blue  ",     "Red", "Grn", "Blue",
-      "Presets", "Warmer", "   Mid Value", "    Cooler  ", "Ref", "Spread    "};
+      "Red",  "Grn",     "Blue  ", "Red",          "Grn",          "Blue  ", "Red",       "Grn",
+      "Blue", "Presets", "Warmer", "   Mid Value", "    Cooler  ", "Ref",    "Spread    "};
   EXPECT_EQ(labels, expected);
 }
 
@@ -195,9 +201,9 @@ TEST_F(PaletteEditor, ShowingStartsFromTheStoredColoursAndSchedulesARecolour) {
   editor->InitDlg();
 
   const std::vector<std::pair<int, int>> positions = {
-      {ID_SRED, 12},  {ID_SGREEN, 0}, {ID_SBLUE, 0},  {ID_MRED, 0},       {ID_MGREEN, 255},
-      {ID_MBLUE, 0},  {ID_ERED, 0},   {ID_EGREEN, 0}, {ID_EBLUE, 200},   {ID_REFSLIDE, 128},
-      {ID_SPREADSLIDE, 128}};
+      {ID_SRED, 12},    {ID_SGREEN, 0},     {ID_SBLUE, 0},        {ID_MRED, 0},
+      {ID_MGREEN, 255}, {ID_MBLUE, 0},      {ID_ERED, 0},         {ID_EGREEN, 0},
+      {ID_EBLUE, 200},  {ID_REFSLIDE, 128}, {ID_SPREADSLIDE, 128}};
   for (const auto& [id, value] : positions) {
     auto* slider = Control<wxSlider>(id);
     EXPECT_EQ(slider->GetValue(), value) << id;
@@ -386,7 +392,6 @@ TEST_F(PaletteEditor, ClosingHidesItAndAnotherShowingStartsAfresh) {
   EXPECT_FALSE(editor->Model().Locked(100));
   EXPECT_EQ(Control<wxSlider>(ID_REFSLIDE)->GetValue(), 128);
 }
-
 
 // The receiver's own path: "C&hange Colour Scheme" on an opened picture shows
 // the document's editor, a preset recolours the picture through its grey

@@ -14,7 +14,9 @@ constexpr Rgb kBlue{0, 0, 255};
 // Entry 255's colour before every build; the builder must never touch it.
 constexpr Rgb kUntouched{17, 34, 51};
 
-Rgb Grey(int v) { return {static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)}; }
+Rgb Grey(int v) {
+  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)};
+}
 
 struct Expect {
   int entry;
@@ -33,6 +35,7 @@ struct BuildCase {
 // Worked by hand. With the RGB colours and spread 128 each step is
 // 255 / 128 = 1.9921875, with spread 20 it is 12.75; both are exact in
 // single precision, so the truncated values below are exact too.
+// clang-format off
 const std::vector<BuildCase> kCases = {
     {"Ref128Spread0", false, 128, 0, kRed, kGreen, kBlue,
      {{0, Grey(0)}, {1, Grey(1)}, {127, Grey(127)}, {128, Grey(128)}, {254, Grey(254)},
@@ -75,6 +78,7 @@ const std::vector<BuildCase> kCases = {
     {"Ref255Spread255", false, 255, 255, kRed, kGreen, kBlue,
      {{0, kRed}, {254, {1, 254, 0}}, {255, kUntouched}}},
 };
+// clang-format on
 
 class ChangePaletteRows : public testing::TestWithParam<BuildCase> {};
 
@@ -112,7 +116,7 @@ TEST(ChangePalette, LockedEntriesKeepTheirColourOutsideTheGradientOnly) {
     SCOPED_TRACE(mask ? "masked" : "unmasked");
     ChangePalette(palette, mask, locks, lockColours, 200, 10, kRed, kGreen, kBlue);
     EXPECT_EQ(palette[5], (Rgb{9, 8, 7}));
-    EXPECT_EQ(palette[190], kRed);       // the gradient's first entry
+    EXPECT_EQ(palette[190], kRed);            // the gradient's first entry
     EXPECT_NE(palette[195], (Rgb{1, 2, 3}));  // overwritten by the gradient
     EXPECT_EQ(palette[200], kGreen);
     EXPECT_EQ(palette[6], mask ? Grey(0) : Grey(6));

@@ -14,7 +14,9 @@ constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kUntouched{17, 34, 51};
 
-Rgb Grey(int v) { return {static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)}; }
+Rgb Grey(int v) {
+  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)};
+}
 
 std::vector<int> LockedEntries(const PaletteEditorModel& m) {
   std::vector<int> locked;
@@ -95,9 +97,9 @@ TEST_F(PaletteEditor, StoringColoursWritesTheNineKeys) {
 
 TEST(TempCorr, FormattedWithOneDecimal) {
   const std::vector<std::pair<std::string, std::string>> rows = {
-      {"0", "0.0"},   {"", "0.0"},         {"abc", "0.0"},     {"2.25", "2.2"},
-      {"-1.26", "-1.3"}, {" 12.04 ", "12.0"}, {"+3", "3.0"},   {"1e2", "100.0"},
-      {"-0.01", "0.0"}, {"nan", "0.0"},     {"1.5x", "0.0"}};
+      {"0", "0.0"},      {"", "0.0"},         {"abc", "0.0"}, {"2.25", "2.2"},
+      {"-1.26", "-1.3"}, {" 12.04 ", "12.0"}, {"+3", "3.0"},  {"1e2", "100.0"},
+      {"-0.01", "0.0"},  {"nan", "0.0"},      {"1.5x", "0.0"}};
   for (const auto& [in, out] : rows) EXPECT_EQ(FormatTempCorr(in), out) << in;
 }
 
@@ -111,8 +113,8 @@ TEST_F(PaletteEditor, MarkLocksTheSpreadAroundRefWithTheCurrentColours) {
   struct Row {
     int ref, spread, first, last;
   };
-  const std::vector<Row> rows = {{100, 5, 95, 104}, {3, 5, 0, 7}, {252, 5, 247, 254},
-                                 {128, 128, 0, 254}, {50, 0, 1, 0}};
+  const std::vector<Row> rows = {
+      {100, 5, 95, 104}, {3, 5, 0, 7}, {252, 5, 247, 254}, {128, 128, 0, 254}, {50, 0, 1, 0}};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.ref) + "/" + std::to_string(r.spread));
     model.Init(palette, settings);
@@ -164,8 +166,7 @@ TEST_F(PaletteEditor, PresetsAndReverse) {
   };
   const std::vector<Row> rows = {
       {"RGB", PalettePreset::Rgb, false, kRed, kGreen, kBlue, kRed, kGreen, {0, 3, 251}},
-      {"RGB reversed", PalettePreset::Rgb, true, kBlue, kGreen, kRed, kBlue, kGreen,
-       {251, 3, 0}},
+      {"RGB reversed", PalettePreset::Rgb, true, kBlue, kGreen, kRed, kBlue, kGreen, {251, 3, 0}},
       {"MONO", PalettePreset::Mono, false, Grey(0), Grey(127), Grey(255), Grey(0), Grey(127),
        Grey(253)},
       {"MONO reversed", PalettePreset::Mono, true, Grey(255), Grey(127), Grey(0), Grey(255),

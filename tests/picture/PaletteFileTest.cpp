@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 constexpr Rgb kUntouched{17, 34, 51};
 
-Rgb Grey(int v) { return {static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)}; }
+Rgb Grey(int v) {
+  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)};
+}
 
 Palette Fresh() {
   Palette p;
@@ -83,13 +85,25 @@ const std::vector<ReadCase> kReadCases = {
     {"ShortEndingInNumber", "1,2,3,4", {{1, 2, 3}, {4, 4, 4}}, Grey(4)},
     {"MinusOne", "-1", {}, Grey(255)},
     {"Modulo256", "256,257,511,-256,-255,-257,", {{0, 1, 255}, {0, 1, 255}}, Grey(0)},
-    {"HugeNumbers", "99999999999999999999,-99999999999999999999,4294967297,",
-     {{255, 0, 255}}, Grey(0)},
+    {"HugeNumbers",
+     "99999999999999999999,-99999999999999999999,4294967297,",
+     {{255, 0, 255}},
+     Grey(0)},
     {"HugeNumberRepeated", "12345678901234567890123", {}, Grey(255)},
     {"BlanksAndLineBreaks", " 7,\n8,\t 9,\r\n10,11,12,", {{7, 8, 9}, {10, 11, 12}}, Grey(0)},
     {"TextAfterDigits", "12abc,x34,+5,", {{12, 0, 5}}, Grey(0)},
-    {"StopsAtNul", std::string("1,2,3,\0" "40,50,60,", 16), {{1, 2, 3}}, Grey(0)},
-    {"NulFirst", std::string("\0" "7", 2), {}, Grey(0)},
+    {"StopsAtNul",
+     std::string("1,2,3,\0"
+                 "40,50,60,",
+                 16),
+     {{1, 2, 3}},
+     Grey(0)},
+    {"NulFirst",
+     std::string("\0"
+                 "7",
+                 2),
+     {},
+     Grey(0)},
 };
 
 class PaletteReadRows : public testing::TestWithParam<ReadCase> {};

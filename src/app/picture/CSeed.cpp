@@ -36,7 +36,9 @@ wxImage FilledImage(int width, int height, picture::Rgb c) {
   return image;
 }
 
-uint8_t ByteOf(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
+uint8_t ByteOf(int v) {
+  return static_cast<uint8_t>(std::clamp(v, 0, 255));
+}
 
 // Settings when the receiver has no store (never in the receiver itself).
 MemorySettings& SpareSettings() {
@@ -54,8 +56,8 @@ CSeed::CSeed(wxWindow* parent, std::unique_ptr<PaletteTarget> edited, PaletteEdi
       throttle(services.clock ? *services.clock : steadyClock),
       recolourTimer(this) {
   if (services.settings == nullptr)
-    services.settings = wxGetApp().config ? static_cast<ISettings*>(wxGetApp().config.get())
-                                          : &SpareSettings();
+    services.settings =
+        wxGetApp().config ? static_cast<ISettings*>(wxGetApp().config.get()) : &SpareSettings();
   if (services.choosers == nullptr) services.choosers = &dialogChoosers;
   if (services.notifier == nullptr) services.notifier = &wxGetApp().Notifier();
   if (services.folder.empty()) services.folder = wxGetApp().DefDir;
@@ -73,7 +75,9 @@ CSeed::CSeed(wxWindow* parent, std::unique_ptr<PaletteTarget> edited, PaletteEdi
   Bind(wxEVT_CLOSE_WINDOW, &CSeed::OnCloseWindow, this);
 }
 
-CSeed::~CSeed() { recolourTimer.Stop(); }
+CSeed::~CSeed() {
+  recolourTimer.Stop();
+}
 
 void CSeed::CreateControls() {
   auto label = [this](const wxString& text) { return new wxStaticText(this, ID_TEXT, text); };
@@ -83,16 +87,16 @@ void CSeed::CreateControls() {
   auto* upper = new wxBoxSizer(wxHORIZONTAL);
 
   // Three groups of red, green and blue sliders: start, mid, end.
-  const int ids[9] = {ID_SRED, ID_SGREEN, ID_SBLUE, ID_MRED, ID_MGREEN,
-                      ID_MBLUE, ID_ERED, ID_EGREEN, ID_EBLUE};
+  const int ids[9] = {ID_SRED,  ID_SGREEN, ID_SBLUE,  ID_MRED, ID_MGREEN,
+                      ID_MBLUE, ID_ERED,   ID_EGREEN, ID_EBLUE};
   for (int group = 0; group < 3; ++group) {
     auto* grid = new wxFlexGridSizer(2, 3, 0, 0);
     for (int c = 0; c < 3; ++c) {
       wxSlider*& slider = colourSliders[group * 3 + c];
       // 80 high; as wide as the toolkit needs for a slider with ticks (GTK
       // draws nothing sensible in the 20 pixels such sliders once had).
-      slider = new wxSlider(this, ids[group * 3 + c], 0, 0, 255, wxDefaultPosition,
-                            wxSize(-1, 80), wxSL_VERTICAL | wxSL_AUTOTICKS);
+      slider = new wxSlider(this, ids[group * 3 + c], 0, 0, 255, wxDefaultPosition, wxSize(-1, 80),
+                            wxSL_VERTICAL | wxSL_AUTOTICKS);
       slider->Bind(wxEVT_SLIDER, &CSeed::OnColourSlider, this);
       grid->Add(slider, 0, wxALIGN_CENTER | wxALL, 5);
     }
@@ -137,8 +141,8 @@ void CSeed::CreateControls() {
                            wxSL_HORIZONTAL | wxSL_AUTOTICKS);
   temp = new wxTextCtrl(this, ID_TEMP, wxEmptyString, wxDefaultPosition, wxSize(60, -1),
                         wxTE_READONLY);
-  spreadSlider = new wxSlider(this, ID_SPREADSLIDE, 128, 0, 255, wxDefaultPosition,
-                              wxSize(256, -1), wxSL_HORIZONTAL);
+  spreadSlider = new wxSlider(this, ID_SPREADSLIDE, 128, 0, 255, wxDefaultPosition, wxSize(256, -1),
+                              wxSL_HORIZONTAL);
   maskBox = new wxCheckBox(this, ID_MASK, "Mask spread");
   grid->Add(label("Ref"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
   grid->Add(refSlider, 1, wxEXPAND | wxALL, 5);
@@ -161,7 +165,8 @@ void CSeed::CreateControls() {
       {ID_LOADPAL, &CSeed::OnLoadPal}, {ID_SAVEPAL, &CSeed::OnSavePal},
       {ID_MARK, &CSeed::OnMark}};
   for (const auto& [id, handler] : buttons)
-    Bind(wxEVT_BUTTON, [this, h = handler](wxCommandEvent&) { (this->*h)(); }, id);
+    Bind(
+        wxEVT_BUTTON, [this, h = handler](wxCommandEvent&) { (this->*h)(); }, id);
 
   SetSliderRanges();
   SetSizerAndFit(top);
@@ -220,7 +225,9 @@ void CSeed::SetSliders() {
   spreadSlider->SetValue(model.spread);
 }
 
-picture::Palette& CSeed::Edited() { return target ? target->EditedPalette() : spare; }
+picture::Palette& CSeed::Edited() {
+  return target ? target->EditedPalette() : spare;
+}
 
 void CSeed::InitDlg() {
   throttle.Restart();
@@ -319,7 +326,9 @@ void CSeed::OnTimer(wxTimerEvent&) {
     recolourTimer.StartOnce(static_cast<int>(std::max<int64_t>(*wait, 1)));
 }
 
-void CSeed::OnColourSlider(wxCommandEvent&) { PaintButtons(); }
+void CSeed::OnColourSlider(wxCommandEvent&) {
+  PaintButtons();
+}
 
 void CSeed::OnRefslide() {
   PaintPaldis();
@@ -386,14 +395,23 @@ void CSeed::ChooseColour(Swatch which) {
   Refresh();
 }
 
-void CSeed::OnWarmer() { ChooseColour(Swatch::Start); }
-void CSeed::OnReftemp() { ChooseColour(Swatch::Mid); }
-void CSeed::OnCooler() { ChooseColour(Swatch::End); }
+void CSeed::OnWarmer() {
+  ChooseColour(Swatch::Start);
+}
+void CSeed::OnReftemp() {
+  ChooseColour(Swatch::Mid);
+}
+void CSeed::OnCooler() {
+  ChooseColour(Swatch::End);
+}
 
-void CSeed::Message(const char* text) { services.notifier->Message(text); }
+void CSeed::Message(const char* text) {
+  services.notifier->Message(text);
+}
 
 void CSeed::OnLoadPal() {
-  std::optional<wxString> path = services.choosers->ChoosePaletteToLoad(GetParent(), services.folder);
+  std::optional<wxString> path =
+      services.choosers->ChoosePaletteToLoad(GetParent(), services.folder);
   if (!path) return;
   picture::Palette read = Edited();
   if (picture::ReadPaletteFile(PathFromWx(*path), read) != picture::PaletteFileStatus::kOk) {
@@ -408,7 +426,8 @@ void CSeed::OnLoadPal() {
 }
 
 void CSeed::OnSavePal() {
-  std::optional<wxString> path = services.choosers->ChoosePaletteToSave(GetParent(), services.folder);
+  std::optional<wxString> path =
+      services.choosers->ChoosePaletteToSave(GetParent(), services.folder);
   if (!path) return;
   switch (picture::WritePaletteFile(PathFromWx(*path), Edited())) {
     case picture::PaletteFileStatus::kOk:

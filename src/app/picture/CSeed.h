@@ -39,7 +39,8 @@ struct PaletteEditorServices {
 
 class CSeed : public wxDialog {
  public:
-  CSeed(wxWindow* parent, std::unique_ptr<PaletteTarget> target, PaletteEditorServices services = {});
+  CSeed(wxWindow* parent, std::unique_ptr<PaletteTarget> target,
+        PaletteEditorServices services = {});
   ~CSeed() override;
 
   // Each showing: the stored colours, Ref and Spread 128, no locks, the grey
@@ -124,5 +125,4 @@ class CSeed : public wxDialog {
   wxBitmapButton* paldis = nullptr;
   wxTextCtrl* temp = nullptr;
   wxCheckBox* maskBox = nullptr;
-
 };

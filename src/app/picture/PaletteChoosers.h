@@ -17,11 +17,9 @@ class IPaletteChoosers {
   virtual std::optional<wxColour> ChooseColour(wxWindow* parent) = 0;
   // A ".pal" file to read, the chooser opening in `folder`; nothing when
   // cancelled.
-  virtual std::optional<wxString> ChoosePaletteToLoad(wxWindow* parent,
-                                                      const wxString& folder) = 0;
+  virtual std::optional<wxString> ChoosePaletteToLoad(wxWindow* parent, const wxString& folder) = 0;
   // A file to write; the chooser asks before an existing file is replaced.
-  virtual std::optional<wxString> ChoosePaletteToSave(wxWindow* parent,
-                                                      const wxString& folder) = 0;
+  virtual std::optional<wxString> ChoosePaletteToSave(wxWindow* parent, const wxString& folder) = 0;
 };
 
 // The toolkit's choosers.
