@@ -200,4 +200,22 @@ JustifyResult PictureDocument::Justify(int x) {
   return JustifyResult::kShifted;
 }
 
+bool PictureDocument::Shear(double drift) {
+  EnsureMap();
+  if (!Valid() || !WorthShearing(drift, Height())) return false;
+  SaveBuffer();
+  picture::Shear(picture_.Bytes(), Width(), Height(), 3, drift);
+  picture::Shear(tempmap_.data(), Width(), Height(), 1, drift);
+  FollowGreys();
+  return true;
+}
+
+PictureDocument::StraightenOutcome PictureDocument::Straighten() {
+  StraightenOutcome outcome;
+  if (!Valid()) return outcome;
+  outcome.estimate = EstimateSlant(picture_);
+  if (outcome.estimate.confident) outcome.changed = Shear(outcome.estimate.drift);
+  return outcome;
+}
+
 }  // namespace picture

@@ -26,6 +26,7 @@
 #include "picture/Justify.h"
 #include "picture/PixelGeometry.h"
 #include "picture/RgbPicture.h"
+#include "picture/Straighten.h"
 
 namespace picture {
 
@@ -102,6 +103,16 @@ class PictureDocument {
   // Rotates every row left by x (picture column). kTooWide: the caller shows
   // "Image too wide for justification".
   JustifyResult Justify(int x);
+  // Takes out a slant of `drift` pixels per row (see Straighten.h); refused
+  // when the shear would move nothing visibly.
+  bool Shear(double drift);
+  // Estimates the picture's own slant and takes it out when the estimate is
+  // confident; `changed` tells whether pixels moved.
+  struct StraightenOutcome {
+    bool changed = false;
+    SlantEstimate estimate;
+  };
+  StraightenOutcome Straighten();
 
  private:
   // Makes `next` (with its grey map) the document's picture, the old ones

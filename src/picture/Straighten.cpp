@@ -310,13 +310,17 @@ SlantEstimate EstimateSlant(const uint8_t* bytes, int width, int height, int cha
   return estimate;
 }
 
+bool WorthShearing(double drift, int height) {
+  return std::abs(drift) * (height - 1) >= 0.5;
+}
+
 SlantEstimate Straighten(RgbPicture& picture) {
   return Straighten(picture.Bytes(), picture.Width(), picture.Height(), 3);
 }
 
 SlantEstimate Straighten(uint8_t* bytes, int width, int height, int channels) {
   const SlantEstimate estimate = EstimateSlant(bytes, width, height, channels);
-  if (estimate.confident && std::abs(estimate.drift) * (height - 1) >= 0.5)
+  if (estimate.confident && WorthShearing(estimate.drift, height))
     Shear(bytes, width, height, channels, estimate.drift);
   return estimate;
 }

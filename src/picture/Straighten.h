@@ -50,8 +50,11 @@ inline constexpr double kMostDrift = 1.0;
 SlantEstimate EstimateSlant(const RgbPicture& picture);
 SlantEstimate EstimateSlant(const uint8_t* bytes, int width, int height, int channels);
 
-// Estimates and, when the estimate is confident and moves the last row by
-// half a pixel or more, shears. Returns the estimate; the picture is
+// True when taking out `drift` moves the last of `height` rows by half a
+// pixel or more: less would change nothing a viewer could see.
+bool WorthShearing(double drift, int height);
+
+// Estimates and, when the estimate is confident and worth shearing, shears. Returns the estimate; the picture is
 // unchanged when nothing was done.
 SlantEstimate Straighten(RgbPicture& picture);
 SlantEstimate Straighten(uint8_t* bytes, int width, int height, int channels);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "SlantedChart.h"
+#include "picture/PaletteBuilder.h"
+#include "picture/PictureDocument.h"
 #include "picture/Straighten.h"
 
 namespace {
@@ -196,4 +198,39 @@ TEST(Straighten, ColourPicturesMoveAllChannels) {
     const picture::Rgb c = p.At(x, 250);
     EXPECT_NEAR(c.green, 255 - c.red, 1) << x;
   }
+}
+
+// The document's straightening: undoable, the grey map sheared with the
+// pixels (a palette afterwards recolours the straightened picture, not the
+// slanted one), and nothing done, the undo kept, where nothing would move.
+TEST(DocumentStraighten, TakesOutTheSlantUndoablyWithTheGreyMap) {
+  const RgbPicture received = slanted::Received(slanted::Chart(640, 600), 0.1);
+  picture::PictureDocument doc;
+  doc.Open(received);
+  const picture::PictureDocument::StraightenOutcome outcome = doc.Straighten();
+  ASSERT_TRUE(outcome.changed);
+  EXPECT_NEAR(outcome.estimate.drift, 0.1, 0.002);
+  EXPECT_LT(std::abs(BarDrift(doc.Picture())), 1.0);
+  const RgbPicture straightened = doc.Picture();
+
+  picture::Palette ramp;
+  picture::SetGreyRamp(ramp);
+  doc.PunchPalette(ramp);
+  EXPECT_EQ(doc.Picture(), straightened);
+
+  ASSERT_TRUE(doc.RestoreBuffer());
+  EXPECT_EQ(doc.Picture(), received);
+}
+
+TEST(DocumentStraighten, AStraightPictureOrANullDragKeepsPictureAndUndo) {
+  const RgbPicture chart = slanted::Chart(640, 600);
+  picture::PictureDocument doc;
+  doc.Open(chart);
+  EXPECT_FALSE(doc.Straighten().changed);
+  EXPECT_FALSE(doc.Shear(0.0));
+  EXPECT_FALSE(doc.Shear(0.4 / 599));  // the last row would move 0.4 pixels
+  EXPECT_EQ(doc.Picture(), chart);
+  EXPECT_TRUE(doc.BufferSaved());
+  EXPECT_TRUE(doc.Shear(-0.25));
+  EXPECT_NEAR(std::abs(BarDrift(doc.Picture())), 0.25 * 599, 2.0);
 }

@@ -536,25 +536,17 @@ void corvoView::FinishStraighten() {
   const picture::Point from = PictureAt(_Down);
   const picture::Point to = PictureAt(_Up);
   double drift = 0;
-  if (!picture::DriftThrough(from.x, from.y, to.x, to.y, drift) || drift == 0) return;
-  doc.SaveBuffer();
-  picture::Shear(doc.Engine().Picture(), drift);
-  doc.SaveTemp();
-  doc.Edited(true);
+  if (!picture::DriftThrough(from.x, from.y, to.x, to.y, drift)) return;
+  doc.Edited(doc.Engine().Shear(drift));
 }
 
 void corvoView::OnStraightenAuto(wxCommandEvent&) {
   corvoDoc* doc = Document();
   if (doc == nullptr || !doc->Engine().Valid()) return;
-  const picture::SlantEstimate estimate = picture::EstimateSlant(doc->Engine().Picture());
-  if (!estimate.confident) {
+  const picture::PictureDocument::StraightenOutcome outcome = doc->Engine().Straighten();
+  if (!outcome.estimate.confident)
     wxGetApp().Notifier().Message("The slant of this picture cannot be estimated with confidence");
-    return;
-  }
-  doc->SaveBuffer();
-  picture::Shear(doc->Engine().Picture(), estimate.drift);
-  doc->SaveTemp();
-  doc->Edited(true);
+  doc->Edited(outcome.changed);
 }
 
 void corvoView::OnUpdatePrinting(wxUpdateUIEvent& event) {
