@@ -248,12 +248,10 @@ TEST_F(PictureWindow, PrintKeepsThePrintersSettingsOrTellsWhyNot) {
     FakePrintSystem fake;
     fake.result = c.result;
     SetPrintSystem(&fake);
-    view->IsPrinting = true;
     Command(wxID_PRINT);
     EXPECT_EQ(fake.title, "Printout");
     EXPECT_EQ(App().g_printData->GetNoCopies(), c.copiesAfter);
     EXPECT_EQ(fake.told, c.told);
-    EXPECT_FALSE(view->IsPrinting);
     ASSERT_TRUE(fake.page.IsOk());
     // The page shows the window's top-left picture pixel in its corner.
     EXPECT_EQ(At(fake.page, 2, 2), BlockColour(0, 0));
@@ -335,7 +333,6 @@ TEST_F(PictureWindow, ThePreviewWindowOpens) {
   EXPECT_EQ(preview->GetTitle(), "Weather Fax Print Preview");
   EXPECT_EQ(preview->GetParent(), App().GetMainFrame());
   EXPECT_TRUE(preview->IsShown());
-  EXPECT_FALSE(view->IsPrinting);
   // One printout to show, one to print from the preview, both of the
   // picture as it was on show.
   ASSERT_EQ(fake.previewPrintouts.size(), 2u);
@@ -383,13 +380,11 @@ TEST_F(PictureWindow, AFailedPreviewTellsAndOpensNothing) {
   FakePrintSystem fake;
   fake.previewWorks = false;
   SetPrintSystem(&fake);
-  view->IsPrinting = true;
   Command(wxID_PREVIEW);
   EXPECT_EQ(FindPreview(), nullptr);
   EXPECT_EQ(fake.told, std::vector<std::string>({"Previewing: There was a problem previewing.\n"
                                                  "Perhaps your current printer is not set "
                                                  "correctly?"}));
-  EXPECT_FALSE(view->IsPrinting);
 }
 
 }  // namespace

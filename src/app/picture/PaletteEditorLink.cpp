@@ -36,7 +36,7 @@ void ShowPaletteEditor(corvoDoc& doc) {
 }
 
 // The editor may still hold a recolour for the document; it lets go first.
-void DestroyPaletteEditor(CSeed*& editor) {
+void DestroyPaletteEditor(wxWeakRef<CSeed>& editor) {
   if (editor == nullptr) return;
   editor->DetachTarget();
   editor->Destroy();

@@ -2,8 +2,11 @@
 // The picture document's way to its palette editor, so the document needs
 // nothing of the editor's window.
 
+#include <wx/weakref.h>
+
+#include "app/picture/CSeed.h"
+
 class corvoDoc;
-class CSeed;
 
 // A hidden editor for `doc`, child of the main frame, editing the document's
 // palette and recolouring its picture.
@@ -15,4 +18,4 @@ void ShowPaletteEditor(corvoDoc& doc);
 
 // With the document: the editor lets go of it and is destroyed; `editor`
 // becomes null. Safe with a null editor.
-void DestroyPaletteEditor(CSeed*& editor);
+void DestroyPaletteEditor(wxWeakRef<CSeed>& editor);

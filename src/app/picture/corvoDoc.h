@@ -7,13 +7,14 @@
 #include <wx/cursor.h>
 #include <wx/docview.h>
 #include <wx/image.h>
+#include <wx/weakref.h>
 
 #include <string>
 
+#include "app/picture/CSeed.h"
 #include "picture/PictureDocument.h"
 
 class corvoView;
-class CSeed;
 
 class corvoDoc : public wxDocument {
  public:
@@ -64,7 +65,9 @@ class corvoDoc : public wxDocument {
   int cursel = 0;
   wxCursor m_cursel;
   wxString DocPath;  // the file the picture came from
-  CSeed* sdlg = nullptr;
+  // Let go by itself should the editor go first (its parent, the main
+  // frame, destroys it at exit).
+  wxWeakRef<CSeed> sdlg;
 
  private:
   corvoView* View() const;

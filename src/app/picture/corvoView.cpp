@@ -167,10 +167,6 @@ void corvoView::OnDraw(wxDC* dc) {
   if (picture.rgb == nullptr || zoomx < 1 || zoomy < 1) return;
   const double sx = ScaleX(), sy = ScaleY();
   const wxRect visible(ScrollOffset(), canvas->GetClientSize());
-  if (IsPrinting) {
-    DrawPicture(*dc, sx, sy, visible);
-    return;
-  }
   if (sx < 1 && sy < 1)
     reduced_.Draw(*dc, picture, sx, sy, doc->PixelVersion(), visible);
   else
@@ -558,13 +554,11 @@ void corvoView::OnUpdatePrinting(wxUpdateUIEvent& event) {
 void corvoView::OnPrint(wxCommandEvent&) {
   if (auto snapshot = TakePrintSnapshot(*this))
     PrintPicture(Frame, snapshot, *wxGetApp().g_printData, PrintSystem());
-  IsPrinting = false;
 }
 
 void corvoView::OnPrintPreview(wxCommandEvent&) {
   if (auto snapshot = TakePrintSnapshot(*this))
     PreviewPicture(wxGetApp().GetMainFrame(), snapshot, *wxGetApp().g_printData, PrintSystem());
-  IsPrinting = false;
 }
 
 void corvoView::OnPrintSetup(wxCommandEvent&) {

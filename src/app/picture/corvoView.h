@@ -63,7 +63,6 @@ class corvoView : public wxView {
   int& zoomy = zoom.zoomy;
   int& zoomfact = zoom.zoomfact;
   int& piwxSize = zoom.piwxSize;
-  bool IsPrinting = false;
 
   bool Capture = false;
   wxPoint _Down, _Last, _Up, HoldPoint;
