@@ -15,7 +15,8 @@ TEST(HelpBook, TheBookHasItsChaptersAndAnIndex) {
   const wxHtmlHelpDataItems& contents = data.GetContentsArray();
   for (size_t i = 0; i < contents.size(); ++i) chapters.insert(contents[i].name);
   for (const char* chapter : {"Stormglass", "Receiving a fax", "Automatic reception",
-                              "Telex and NAVTEX", "The menus", "Settings"})
+                              "Telex and NAVTEX", "Working with pictures", "The menus",
+                              "Settings"})
     EXPECT_EQ(chapters.count(chapter), 1u) << chapter;
   EXPECT_GE(data.GetIndexArray().size(), 10u);
   EXPECT_EQ(data.GetBookRecArray()[0].GetTitle(), "Stormglass Help");
