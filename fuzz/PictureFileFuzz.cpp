@@ -1,5 +1,5 @@
 // Any bytes as a picture file: the checks the receiver makes before loading
-// one (FaxFileCheck) and corvo-decode's PNG copy of a received bitmap
+// one (CheckFaxFile) and corvo-decode's PNG copy of a received bitmap
 // (WritePngFromBmp). What must hold:
 // - a file is "too short" exactly when it has fewer than kMinimumFaxFileBytes;
 // - the PNG copy is made exactly for an 8-bit bitmap whose header's rows all
@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/picture/FaxFileCheck.h"
 #include "cli/PngFile.h"
+#include "picture/PictureFileHeader.h"
 #include "support/FuzzFile.h"
 #include "support/Require.h"
 #include "support/ScratchFolder.h"
@@ -113,9 +113,9 @@ void CheckPng(const Bytes& png, const std::uint8_t* bmpData, const Bitmap& bmp) 
 }
 
 void CheckFileSizeRule(const FuzzFile& input, std::size_t size) {
-  const FaxFileCheck check = CheckFaxFile(input.Path());
-  const bool longEnough = static_cast<long long>(size) >= kMinimumFaxFileBytes;
-  Require(check == (longEnough ? FaxFileCheck::Loadable : FaxFileCheck::TooShort),
+  const picture::FaxFileCheck check = picture::CheckFaxFile(input.Path());
+  const bool longEnough = static_cast<long long>(size) >= picture::kMinimumFaxFileBytes;
+  Require(check == (longEnough ? picture::FaxFileCheck::Loadable : picture::FaxFileCheck::TooShort),
           "too short exactly below the minimum size");
 }
 

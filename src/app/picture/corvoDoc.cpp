@@ -14,13 +14,13 @@
 #include "app/WxText.h"
 #include "app/corvoApp.h"
 #include "app/corvoFrame.h"
-#include "app/picture/FaxFileCheck.h"
 #include "app/picture/PaletteEditorLink.h"
 #include "app/picture/PictureQuestions.h"
 #include "app/picture/corvoView.h"
 #include "app/radio/RadioSetupRun.h"
 #include "common/FileWrite.h"
 #include "common/SettingsKeys.h"
+#include "picture/PictureFileHeader.h"
 #include "reception/CReception.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(corvoDoc, wxDocument);
@@ -210,12 +210,12 @@ bool corvoDoc::OnNewDocument() {
 
 bool corvoDoc::OnOpenDocument(const wxString& path) {
   INotifier& notifier = wxGetApp().Notifier();
-  const FaxFileCheck check = CheckFaxFile(PathFromWx(path));
-  if (check == FaxFileCheck::Missing) return false;
+  const picture::FaxFileCheck check = picture::CheckFaxFile(PathFromWx(path));
+  if (check == picture::FaxFileCheck::Missing) return false;
   if (!wxDocument::OnOpenDocument(path)) return false;
   DocPath = path;
   wxDocManager* manager = GetDocumentManager();
-  if (check == FaxFileCheck::TooShort) {
+  if (check == picture::FaxFileCheck::TooShort) {
     ForgetRecentFile(manager, path);
     notifier.Message("Invalid Fax File");
     return false;
@@ -223,15 +223,15 @@ bool corvoDoc::OnOpenDocument(const wxString& path) {
   // A small file may claim a huge picture; the loader would allocate and
   // fill all of it before finding the file short. A file cut short would
   // show a picture partly made up.
-  switch (JudgePictureFile(PathFromWx(path))) {
-    case PictureHeaderVerdict::Loadable:
+  switch (picture::JudgePictureFile(PathFromWx(path))) {
+    case picture::PictureHeaderVerdict::Loadable:
       break;
-    case PictureHeaderVerdict::Empty:
+    case picture::PictureHeaderVerdict::Empty:
       ForgetRecentFile(manager, path);
       notifier.Message("Warning - empty Weather Fax image");
       return false;
-    case PictureHeaderVerdict::TooLarge:
-    case PictureHeaderVerdict::Truncated:
+    case picture::PictureHeaderVerdict::TooLarge:
+    case picture::PictureHeaderVerdict::Truncated:
       ForgetRecentFile(manager, path);
       notifier.Message("Unable to load file");
       return false;
@@ -242,16 +242,16 @@ bool corvoDoc::OnOpenDocument(const wxString& path) {
     wxLogNull quiet;
     picture.LoadFile(path, wxBITMAP_TYPE_ANY);
   }
-  switch (JudgeLoadedPicture(picture.IsOk() ? picture.GetHeight() : 0, picture.IsOk())) {
-    case LoadedPicture::Empty:
+  switch (picture::JudgeLoadedPicture(picture.IsOk() ? picture.GetHeight() : 0, picture.IsOk())) {
+    case picture::LoadedPicture::Empty:
       ForgetRecentFile(manager, path);
       notifier.Message("Warning - empty Weather Fax image");
       return false;
-    case LoadedPicture::Invalid:
+    case picture::LoadedPicture::Invalid:
       ForgetRecentFile(manager, path);
       notifier.Message("Unable to load file");
       return false;
-    case LoadedPicture::Usable:
+    case picture::LoadedPicture::Usable:
       break;
   }
   engine.Open(ToRgbPicture(picture));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
-#include "app/picture/FaxFileCheck.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "picture/PictureFileHeader.h"
+#include "support/TempFolder.h"
+
+namespace picture {
 
 TEST(FaxFileCheck, SizeDecidesBeforeLoading) {
   TempFolder folder;
@@ -47,6 +49,12 @@ std::vector<unsigned char> Bmp(int32_t width, int32_t height, int bits) {
   return b;
 }
 
+std::vector<unsigned char> Cut(std::vector<unsigned char> bytes, size_t count) {
+  bytes.resize(count);
+  bytes.shrink_to_fit();  // so reading past the end is caught under the sanitizers
+  return bytes;
+}
+
 }  // namespace
 
 // Each format's header gives the size it claims; rows of BMP are padded to
@@ -61,6 +69,8 @@ TEST(FaxFileCheck, HeadersTellThePictureSize) {
       {"bmp 8 bit", Bmp(1280, 98, 8), {true, 1280, 98, 1078 + 1280 * 98}},
       {"bmp top-down", Bmp(3, -2, 24), {true, 3, 2, 1078 + 12 * 2}},
       {"bmp huge", Bmp(20000, 20000, 8), {true, 20000, 20000, 1078 + 20000LL * 20000}},
+      {"bmp cut before its bit count", Cut(Bmp(1280, 98, 8), 28), {true, 1280, 98, 0}},
+      {"bmp cut before its compression", Cut(Bmp(1280, 98, 8), 33), {true, 1280, 98, 0}},
       {"png", Bytes({0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                      0, 0, 0x05, 0, 0, 0, 0x09, 0x60}),
        {true, 1280, 2400, 0}},
@@ -103,3 +113,5 @@ TEST(FaxFileCheck, HeadersDecideWhetherToLoad) {
     EXPECT_EQ(JudgePictureHeader(c.size, c.fileBytes), c.verdict)
         << c.size.width << " x " << c.size.height << ", " << c.fileBytes << " bytes";
 }
+
+}  // namespace picture

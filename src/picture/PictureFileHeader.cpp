@@ -1,12 +1,14 @@
-#include "app/picture/FaxFileCheck.h"
+#include "picture/PictureFileHeader.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <system_error>
+#include <vector>
+
+namespace picture {
 
 FaxFileCheck CheckFaxFile(const std::string& path) {
   std::error_code ec;
@@ -49,8 +51,8 @@ PictureHeaderSize JpegSize(const unsigned char* b, std::size_t n) {
       ++i;
       continue;
     }
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                       marker != 0xCC;
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) return {true, Big16(b + i + 7), Big16(b + i + 5)};
     if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
       i += 2;
@@ -68,13 +70,15 @@ PictureHeaderSize PictureHeaderSizeOf(const unsigned char* b, std::size_t n) {
     if (Little32Signed(b + 14) == 12) return {true, Little16(b + 18), Little16(b + 20)};
     const long long width = std::llabs(Little32Signed(b + 18));
     const long long height = std::llabs(Little32Signed(b + 22));
-    const long long bits = Little16(b + 28);
-    const long long compression = n >= 34 ? Little32Signed(b + 30) : -1;
+    // The bytes the pixels need are known only from a header that goes on
+    // to say the pixels are uncompressed; a shorter one gives the size alone.
     long long needed = 0;
-    if (compression == 0 && bits > 0 && width <= kMaximumPictureSide &&
-        height <= kMaximumPictureSide) {
-      const long long rowBytes = (width * bits + 31) / 32 * 4;
-      needed = Little32Signed(b + 10) + rowBytes * height;
+    if (n >= 34 && Little32Signed(b + 30) == 0) {
+      const long long bits = Little16(b + 28);
+      if (bits > 0 && width <= kMaximumPictureSide && height <= kMaximumPictureSide) {
+        const long long rowBytes = (width * bits + 31) / 32 * 4;
+        needed = Little32Signed(b + 10) + rowBytes * height;
+      }
     }
     return {true, width, height, needed};
   }
@@ -114,3 +118,5 @@ PictureHeaderVerdict JudgePictureFile(const std::string& path) {
   const auto bytes = std::filesystem::file_size(path, ec);
   return JudgePictureHeader(ReadPictureHeaderSize(path), ec ? 0 : static_cast<long long>(bytes));
 }
+
+}  // namespace picture

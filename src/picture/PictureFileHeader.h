@@ -1,8 +1,13 @@
 #pragma once
-// The checks a picture file goes through before and after loading.
+// The checks a picture file goes through before and after loading: its
+// size, the picture its header claims (read from the bytes alone, so that a
+// file from anywhere is judged before a loader allocates for it), and what
+// the loader made of it.
 
 #include <cstddef>
 #include <string>
+
+namespace picture {
 
 enum class FaxFileCheck { Missing, TooShort, Loadable };
 
@@ -45,3 +50,5 @@ enum class PictureHeaderVerdict {
 };
 PictureHeaderVerdict JudgePictureHeader(const PictureHeaderSize& size, long long fileBytes);
 PictureHeaderVerdict JudgePictureFile(const std::string& path);
+
+}  // namespace picture
