@@ -211,51 +211,106 @@ void Shear(RgbPicture& picture, double drift) {
   Shear(picture.Bytes(), picture.Width(), picture.Height(), 3, drift);
 }
 
+namespace {
+
+// Where row y starts in the pixel stream, relative to y * width: whole
+// pixels, and the weight (of 256) of the pixel after.
+struct RowShift {
+  long whole = 0;
+  int weight = 0;
+};
+
+RowShift ShiftOf(double drift, long y) {
+  const double s = drift * static_cast<double>(y);
+  RowShift shift{static_cast<long>(std::floor(s)),
+                 static_cast<int>(std::lround((s - std::floor(s)) * 256))};
+  if (shift.weight == 256) {
+    ++shift.whole;
+    shift.weight = 0;
+  }
+  return shift;
+}
+
+uint8_t Blend(uint8_t a, uint8_t b, int weight) {
+  return static_cast<uint8_t>((a * (256 - weight) + b * weight + 128) >> 8);
+}
+
+struct Stream {
+  long width = 0;
+  long pixels = 0;
+  int channels = 0;
+};
+
+// Row y where its stretch of the stream runs past either end of the
+// picture: the row wraps on itself there. `held` holds the stream's pixels
+// from `heldFrom` on, as they were before any row was rewritten.
+void ShearWrappingRow(uint8_t* out, const uint8_t* held, long heldFrom, const Stream& st, long y,
+                      RowShift shift) {
+  const long w = st.width;
+  auto at = [&](long p) -> const uint8_t* {
+    if (p < 0 || p >= st.pixels) {
+      long x = (p - y * w) % w;
+      if (x < 0) x += w;
+      p = y * w + x;
+    }
+    return held + static_cast<std::size_t>(p - heldFrom) * static_cast<std::size_t>(st.channels);
+  };
+  const long start = y * w + shift.whole;
+  for (long x = 0; x < w; ++x) {
+    const uint8_t* a = at(start + x);
+    const uint8_t* b = at(start + x + 1);
+    for (int c = 0; c < st.channels; ++c)
+      out[x * st.channels + c] = Blend(a[c], b[c], shift.weight);
+  }
+}
+
+bool Wraps(const Stream& st, long y, RowShift shift) {
+  const long start = y * st.width + shift.whole;
+  return start < 0 || start + st.width >= st.pixels;
+}
+
+}  // namespace
+
+// In place. With a drift of 0 or more every row reads the stream at or
+// after its own first pixel (before it, when negative), so rows rewritten
+// top-down (bottom-up) read only pixels not yet rewritten, and no copy of
+// the picture is needed. The few rows that wrap sit at the far end (last
+// rows, or first) and are worked last from a copy of themselves.
 void Shear(uint8_t* bytes, int width, int height, int channels, double drift) {
   if (bytes == nullptr || width < 1 || height < 1 || channels < 1 || !std::isfinite(drift)) return;
   drift = std::clamp(drift, -static_cast<double>(width), static_cast<double>(width));
-  const auto w = static_cast<long>(width);
-  const auto pixels = w * height;
-  const std::size_t rowBytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(channels);
-  const std::vector<uint8_t> source(bytes, bytes + rowBytes * static_cast<std::size_t>(height));
-  const uint8_t* src = source.data();
-  for (long y = 0; y < height; ++y) {
-    const double s = drift * static_cast<double>(y);
-    auto whole = static_cast<long>(std::floor(s));
-    auto weight = static_cast<int>(std::lround((s - std::floor(s)) * 256));
-    if (weight == 256) {
-      ++whole;
-      weight = 0;
+  const Stream st{width, static_cast<long>(width) * height, channels};
+  const auto ch = static_cast<std::size_t>(channels);
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * ch;
+  const bool down = drift >= 0;
+  // The wrapping rows: [wrapFirst, wrapLast], held before anything moves.
+  long wrapFirst = height, wrapLast = -1;
+  for (long y = 0; y < height; ++y)
+    if (Wraps(st, y, ShiftOf(drift, y))) {
+      wrapFirst = std::min(wrapFirst, y);
+      wrapLast = y;
     }
+  const long heldFrom = down ? wrapFirst * width : 0;
+  const long heldTo = down ? st.pixels : (wrapLast + 1) * static_cast<long>(width);
+  const std::vector<uint8_t> held(bytes + static_cast<std::size_t>(std::max(heldFrom, 0L)) * ch,
+                                  bytes + static_cast<std::size_t>(std::max(heldTo, heldFrom)) * ch);
+  for (long k = 0; k < height; ++k) {
+    const long y = down ? k : height - 1 - k;
+    const RowShift shift = ShiftOf(drift, y);
+    if (Wraps(st, y, shift)) continue;
     uint8_t* out = bytes + rowBytes * static_cast<std::size_t>(y);
-    const long start = y * w + whole;  // the stream pixel row y begins with
-    if (start >= 0 && start + w < pixels) {
-      // The common case: one stretch of the stream, blended with its
-      // neighbour one pixel on.
-      const uint8_t* a = src + static_cast<std::size_t>(start) * static_cast<std::size_t>(channels);
-      const uint8_t* b = a + channels;
-      const int keep = 256 - weight;
-      for (std::size_t i = 0; i < rowBytes; ++i)
-        out[i] = static_cast<uint8_t>((a[i] * keep + b[i] * weight + 128) >> 8);
-      continue;
-    }
-    // Beyond either end of the stream the row wraps on itself.
-    auto at = [&](long p) -> const uint8_t* {
-      if (p < 0 || p >= pixels) {
-        long x = (p - y * w) % w;
-        if (x < 0) x += w;
-        p = y * w + x;
-      }
-      return src + static_cast<std::size_t>(p) * static_cast<std::size_t>(channels);
-    };
-    for (long x = 0; x < w; ++x) {
-      const uint8_t* a = at(start + x);
-      const uint8_t* b = at(start + x + 1);
-      for (int c = 0; c < channels; ++c)
-        out[x * channels + c] =
-            static_cast<uint8_t>((a[c] * (256 - weight) + b[c] * weight + 128) >> 8);
+    const uint8_t* a = bytes + static_cast<std::size_t>(y * width + shift.whole) * ch;
+    const uint8_t* b = a + ch;
+    if (down) {
+      for (std::size_t i = 0; i < rowBytes; ++i) out[i] = Blend(a[i], b[i], shift.weight);
+    } else {
+      for (std::size_t i = rowBytes; i-- > 0;) out[i] = Blend(a[i], b[i], shift.weight);
     }
   }
+  for (long y = std::max(wrapFirst, 0L); y <= wrapLast; ++y)
+    if (Wraps(st, y, ShiftOf(drift, y)))
+      ShearWrappingRow(bytes + rowBytes * static_cast<std::size_t>(y), held.data(), heldFrom, st, y,
+                     ShiftOf(drift, y));
 }
 
 SlantEstimate EstimateSlant(const RgbPicture& picture) {
