@@ -27,7 +27,8 @@ namespace picture {
 bool DriftThrough(double x0, double y0, double x1, double y1, double& drift);
 
 // Takes out `drift` (pixels per row; |drift| is limited to the width). Row 0
-// stays; pictures under 1 x 1 are left alone. About 8 ms on 1280 x 2400.
+// stays; pictures under 1 x 1 are left alone. In place, about 6 ms on
+// 1280 x 2400.
 void Shear(RgbPicture& picture, double drift);
 // The same over `height` rows of `width` pixels of `channels` bytes each,
 // rows packed without padding (a reception image: 3 channels).
