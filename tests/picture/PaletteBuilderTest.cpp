@@ -3,20 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "PaletteTestColours.h"
 #include "picture/PaletteBuilder.h"
 
 namespace picture {
 namespace {
-
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kGreen{0, 255, 0};
-constexpr Rgb kBlue{0, 0, 255};
-// Entry 255's colour before every build; the builder must never touch it.
-constexpr Rgb kUntouched{17, 34, 51};
-
-Rgb Grey(int v) {
-  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)};
-}
 
 struct Expect {
   int entry;

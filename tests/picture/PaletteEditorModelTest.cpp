@@ -3,20 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "PaletteTestColours.h"
 #include "common/MemorySettings.h"
 #include "picture/PaletteEditorModel.h"
 
 namespace picture {
 namespace {
-
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kGreen{0, 255, 0};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kUntouched{17, 34, 51};
-
-Rgb Grey(int v) {
-  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)};
-}
 
 std::vector<int> LockedEntries(const PaletteEditorModel& m) {
   std::vector<int> locked;

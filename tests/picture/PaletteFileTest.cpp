@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PaletteTestColours.h"
 #include "picture/PaletteBuilder.h"
 #include "picture/PaletteFile.h"
 
@@ -16,12 +17,6 @@ namespace picture {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr Rgb kUntouched{17, 34, 51};
-
-Rgb Grey(int v) {
-  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)};
-}
 
 Palette Fresh() {
   Palette p;

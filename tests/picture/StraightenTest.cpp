@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "SlantedChart.h"
@@ -108,40 +109,33 @@ TEST(Shear, AlongTheBarStraightensIt) {
   EXPECT_NEAR(BarDrift(p), 0.0, 1.0);
 }
 
-// Charts received with a known clock error: the estimate and the residual
-// drift of the bar over the picture's height. Before: drift * (height - 1).
+// Charts received with a known clock error, small and full size (where only
+// every few rows are compared): the estimate and the residual drift of the
+// bar over the picture's height. Before: drift * (height - 1).
 TEST(Straighten, ChartsReceivedWithAClockErrorComeOutStraight) {
-  const RgbPicture chart = slanted::Chart(640, 600);
-  for (double drift : {0.02, 0.1, -0.1, 0.35, -0.5, 0.9}) {
-    RgbPicture p = slanted::Received(chart, drift);
+  struct Case {
+    int width, height;
+    double drift;
+  };
+  for (const Case& c : {Case{640, 600, 0.02}, Case{640, 600, 0.1}, Case{640, 600, -0.1},
+                        Case{640, 600, 0.35}, Case{640, 600, -0.5}, Case{640, 600, 0.9},
+                        Case{1280, 2400, 0.2}, Case{1280, 2400, -0.7}}) {
+    const std::string name = std::to_string(c.width) + " x " + std::to_string(c.height) +
+                             " drift " + std::to_string(c.drift);
+    RgbPicture p = slanted::Received(slanted::Chart(c.width, c.height), c.drift);
     const double before = BarDrift(p);
     const picture::SlantEstimate e = picture::Straighten(p);
-    ASSERT_TRUE(e.confident) << drift;
-    EXPECT_GT(e.confidence, 0.5) << drift;
-    EXPECT_NEAR(e.drift, drift, 0.002) << drift;
+    ASSERT_TRUE(e.confident) << name;
+    EXPECT_GT(e.confidence, 0.5) << name;
+    EXPECT_NEAR(e.drift, c.drift, 0.002) << name;
     const double after = BarDrift(p);
-    EXPECT_LT(std::abs(after), 1.0) << "drift " << drift << ": " << before << " -> " << after;
-    RecordProperty("drift " + std::to_string(drift),
-                   std::to_string(before) + " -> " + std::to_string(after));
+    EXPECT_LT(std::abs(after), 1.0) << name << ": " << before << " -> " << after;
+    RecordProperty(name, std::to_string(before) + " -> " + std::to_string(after));
   }
 }
 
-// Full-size pictures compare only every few rows: a received chart still
-// comes out straight, and noise of that size is still left alone.
-TEST(Straighten, FullSizePicturesAsSmallOnes) {
-  const RgbPicture chart = slanted::Chart(1280, 2400);
-  for (double drift : {0.2, -0.7}) {
-    RgbPicture p = slanted::Received(chart, drift);
-    const double before = BarDrift(p);
-    const picture::SlantEstimate e = picture::Straighten(p);
-    ASSERT_TRUE(e.confident) << drift;
-    EXPECT_GT(e.confidence, 0.5) << drift;
-    EXPECT_NEAR(e.drift, drift, 0.002) << drift;
-    const double after = BarDrift(p);
-    EXPECT_LT(std::abs(after), 1.0) << "drift " << drift << ": " << before << " -> " << after;
-    RecordProperty("full size drift " + std::to_string(drift),
-                   std::to_string(before) + " -> " + std::to_string(after));
-  }
+// Noise of full size is left alone as small noise is.
+TEST(Straighten, FullSizeNoiseIsLeftAlone) {
   const RgbPicture noise = slanted::Noise(1280, 2400);
   RgbPicture p = noise;
   EXPECT_FALSE(picture::Straighten(p).confident);
