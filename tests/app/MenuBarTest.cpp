@@ -79,7 +79,7 @@ const std::vector<Menu> kExpected = {
       {"Skew Le&ft", "Adjust diagonal skew to the left", ID_SKEWLEFT, P},
       {"Noise Filter", "Finlter out noise", ID_FILTER, C},
       {"&Smooth", "Smooth the image.", ID_SMOOTH, P},
-      // Ours, after the described items.
+      // Newer tools, at the end of the menu.
       kSep,
       {"Zoom to F&it", "Show the whole picture in the window", ID_ZOOMFIT, P},
       {"Straighten by Han&d",
