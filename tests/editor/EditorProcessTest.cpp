@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,6 +15,12 @@
 #include "support/TempFolder.h"
 
 namespace {
+
+bool RefusedByTheDisplay(const std::string& stderrText) {
+  return stderrText.find("without a display connection") != std::string::npos ||
+         stderrText.find("Unable to initialize GTK+") != std::string::npos ||
+         stderrText.find("cannot open display") != std::string::npos;
+}
 
 // The process's windows titled exactly `title`.
 std::vector<unsigned long> WindowsTitled(const Process& tabula, const std::string& title) {
@@ -31,17 +39,27 @@ TEST(TabulaProcess, ClosingTheDialogEndsTheProgramWithStatusZeroAndTheStationKep
   TempFolder home;
   // The identifier is put right from the station database at start.
   home.Write(".NIMBUSRX", "StatName=Boston USCG\nStatId=WRONG\n");
-  Process tabula(SG_TABULA, {},
-                 {{"HOME", home.path().string()},
-                  {"STORMGLASS_DATA", SG_BINARY_DIR "/data"},
-                  {"GTK_OVERLAY_SCROLLING", "0"}},
-                 home / "stderr");
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        return !WindowsTitled(tabula, "Stormglass Scheduler 9.02").empty() || !tabula.Running();
-      },
-      60000))
-      << home.Read("stderr");
+  // The X server here now and then refuses a connection that arrives while
+  // another client connects; such a start is the test bench's failure, not
+  // tabula's, and is tried again.
+  std::unique_ptr<Process> started;
+  for (int attempt = 1;; ++attempt) {
+    started = std::make_unique<Process>(SG_TABULA, std::vector<std::string>{},
+                                        std::map<std::string, std::string>{
+                                            {"HOME", home.path().string()},
+                                            {"STORMGLASS_DATA", SG_BINARY_DIR "/data"},
+                                            {"GTK_OVERLAY_SCROLLING", "0"}},
+                                        home / "stderr");
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          return !WindowsTitled(*started, "Stormglass Scheduler 9.02").empty() ||
+                 !started->Running();
+        },
+        60000))
+        << home.Read("stderr");
+    if (started->Running() || attempt == 3 || !RefusedByTheDisplay(home.Read("stderr"))) break;
+  }
+  Process& tabula = *started;
   ASSERT_TRUE(tabula.Running()) << home.Read("stderr");
   const std::vector<unsigned long> dialog = WindowsTitled(tabula, "Stormglass Scheduler 9.02");
   ASSERT_EQ(dialog.size(), 1u);
