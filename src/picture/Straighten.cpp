@@ -135,14 +135,16 @@ void SumPair(const float* __restrict upper, const float* __restrict lower, std::
   // One row's sums in float (a row is short), the bands' in double.
   float gradientChange = 0, gradientSquare = 0, changeSquare = 0, variation = 0;
   for (std::size_t x = 0; x < w; ++x) {
-    const float gradient = 0.25f * (upper[x + 1] - upper[x - 1] + lower[x + 1] - lower[x - 1]);
-    const float change = lower[x] - upper[x];
+    const float* u = upper + x;
+    const float* l = lower + x;
+    const float gradient = 0.25f * (u[1] - u[-1] + l[1] - l[-1]);
+    const float change = l[0] - u[0];
     const float square = gradient * gradient;
     changeSquare += change * change;
     const auto counts = static_cast<float>(change * change <= limitSquare * square);
     gradientChange += counts * gradient * change;
     gradientSquare += counts * square;
-    const float du = upper[x] - mean, dl = lower[x] - mean;
+    const float du = u[0] - mean, dl = l[0] - mean;
     variation += du * du + dl * dl;
   }
   sums.gradientChange += gradientChange;
