@@ -8,7 +8,7 @@ bool StraightenReceived(FaxImage& image) {
   if (image.rgb.size() < image.RowBytes() * static_cast<std::size_t>(image.height)) return false;
   const picture::SlantEstimate estimate =
       picture::Straighten(image.rgb.data(), image.width, image.height, FaxImage::kBytesPerPixel);
-  return estimate.confident && estimate.drift != 0.0;
+  return estimate.confident && picture::WorthShearing(estimate.drift, image.height);
 }
 
 std::string PngNameFor(const std::string& bitmapPath) {
