@@ -1,7 +1,9 @@
 # The engine libraries never see wxWidgets. They are declared before any
 # directory that loads wxWidgets (so its include paths and flags never reach
 # them), and the link check below fails the configure step if one of them,
-# directly or through another library, links a wx library.
+# directly or through another library, links a wx library. The libraries of
+# src/ are the programs' engines: none of them may link the test-signal and
+# measurement libraries of tools/ either.
 set_property(GLOBAL PROPERTY STORMGLASS_ENGINES "")
 
 function(stormglass_engine target)
@@ -31,6 +33,21 @@ function(_stormglass_collect_links target out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
+function(_stormglass_check_no_tools engine links)
+  get_target_property(dir ${engine} SOURCE_DIR)
+  if(NOT dir MATCHES "^${PROJECT_SOURCE_DIR}/src/")
+    return()
+  endif()
+  foreach(l IN LISTS links)
+    if(TARGET ${l})
+      get_target_property(ldir ${l} SOURCE_DIR)
+      if(ldir MATCHES "^${PROJECT_SOURCE_DIR}/tools/")
+        message(FATAL_ERROR "Engine library ${engine} must not link ${l} from tools/")
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 function(stormglass_check_engines)
   get_property(engines GLOBAL PROPERTY STORMGLASS_ENGINES)
   foreach(e IN LISTS engines)
@@ -40,6 +57,7 @@ function(stormglass_check_engines)
         message(FATAL_ERROR "Engine library ${e} must not link wxWidgets (found ${l})")
       endif()
     endforeach()
+    _stormglass_check_no_tools(${e} "${links}")
     get_target_property(incs ${e} INCLUDE_DIRECTORIES)
     if(incs AND incs MATCHES "wx-3")
       message(FATAL_ERROR "Engine library ${e} must not see wxWidgets headers")

@@ -16,7 +16,7 @@
 #include "fax/CFaxDemodulator.h"
 #include "fax/CLineDecoder.h"
 #include "fax/enhanced/CEnhancedFaxDemodulator.h"
-#include "fax/enhanced/FaxChainRun.h"
+#include "measure/FaxChainRun.h"
 #include "siggen/Renderer.h"
 
 namespace {

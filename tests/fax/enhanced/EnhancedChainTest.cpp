@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "fax/enhanced/FaxChainRun.h"
+#include "measure/FaxChainRun.h"
 #include "siggen/Renderer.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "fax/CFaxDemodulator.h"
 #include "fax/FaxTestSupport.h"
 #include "fax/enhanced/CEnhancedFaxDemodulator.h"
-#include "fax/enhanced/FaxChainRun.h"
+#include "measure/FaxChainRun.h"
 
 namespace {
 

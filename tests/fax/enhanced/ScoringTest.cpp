@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "fax/enhanced/FaxChainRun.h"
+#include "measure/FaxChainRun.h"
 
 namespace {
 

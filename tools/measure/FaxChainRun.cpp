@@ -1,4 +1,4 @@
-#include "fax/enhanced/FaxChainRun.h"
+#include "measure/FaxChainRun.h"
 
 #include <fcntl.h>
 #include <unistd.h>
