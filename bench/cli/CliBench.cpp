@@ -115,6 +115,17 @@ int RunDecoder(const std::vector<std::string>& args, const std::string& outFile)
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The benchmarks' argument: 0 the standard demodulators, 1 the weak-signal
+// ones, by their word on corvo-decode's command line and in the settings.
+struct Demodulator {
+  const char* word;
+  const char* setting;
+};
+constexpr Demodulator kDemodulators[] = {{"standard", "STANDARD"}, {"enhanced", "ENHANCED"}};
+const Demodulator& DemodulatorOf(const benchmark::State& state) {
+  return kDemodulators[state.range(0) == 0 ? 0 : 1];
+}
+
 long PicturesIn(const std::string& folder) {
   long n = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -133,8 +144,9 @@ void BM_CorvoDecodeContinuous20Minutes(benchmark::State& state) {
     state.PauseTiming();
     const std::string out = recording.FreshOutFolder();
     state.ResumeTiming();
-    const int status = RunDecoder(
-        {"fax", "--quiet", "--start", "continuous", "--out", out, recording.Path()}, out + ".txt");
+    const int status = RunDecoder({"fax", "--quiet", "--demodulator", DemodulatorOf(state).word,
+                                   "--start", "continuous", "--out", out, recording.Path()},
+                                  out + ".txt");
     state.PauseTiming();
     pictures = PicturesIn(out);
     state.ResumeTiming();
@@ -147,6 +159,9 @@ void BM_CorvoDecodeContinuous20Minutes(benchmark::State& state) {
   state.counters["pictures"] = static_cast<double>(pictures);
 }
 BENCHMARK(BM_CorvoDecodeContinuous20Minutes)
+    ->ArgName("enhanced")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
@@ -162,6 +177,7 @@ void BM_ReceptionControlPerBlock(benchmark::State& state) {
   }
   MemorySettings settings;
   settings.Write(keys::Wkstop, 0L);
+  settings.Write(keys::Demodulator, DemodulatorOf(state).setting);
   SilentNotifier notifier;
   SystemClock clock;
   HeadlessUi ui(nullptr, false, [](const std::string&) {});
@@ -198,6 +214,11 @@ void BM_ReceptionControlPerBlock(benchmark::State& state) {
   state.counters["allocations_per_block"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ReceptionControlPerBlock)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReceptionControlPerBlock)
+    ->ArgName("enhanced")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

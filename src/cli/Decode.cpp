@@ -119,7 +119,7 @@ int RunDecode(const DecodeOptions& o) {
   }
   MemorySettings settings;
   if (o.mode == DecodeMode::Fax) ApplyFaxOptions(o, settings);
-  if (o.enhanced) settings.Write(keys::Demodulator, "ENHANCED");
+  settings.Write(keys::Demodulator, o.demodulator);
   StderrNotifier notifier("corvo-decode");
   SystemClock clock;
   const bool text = o.mode != DecodeMode::Fax;
@@ -147,6 +147,7 @@ int RunDecode(const DecodeOptions& o) {
   reception.sc.Configure(InputConfig(o.input));
   const int status = Run(reception, o);
   if (store) store->EndOfReception();
+  ui.EndText();
   std::fflush(stdout);
   // A picture, text or message that could not be saved is as lost as
   // unread input.

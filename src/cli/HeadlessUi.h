@@ -1,20 +1,23 @@
 #pragma once
 // Reception control without windows: no tick of its own (the decoder loop
-// ticks), no pauses, the text on standard output, saved files reported.
+// ticks), no pauses, the text on standard output as lines, saved files
+// reported.
 
 #include <cstdio>
 #include <functional>
 #include <string>
 
+#include "cli/TerminalLines.h"
 #include "common/NullDrawSurface.h"
 #include "reception/ReceptionUi.h"
 
 class HeadlessUi : public IReceptionUi, private ITelexCharSink, private ITelexStatusSink {
  public:
-  // `text` receives each decoded character (nullptr: characters are dropped);
-  // `flushEach` flushes it after every character, for live input.
+  // `text` receives the decoded characters as lines (nullptr: characters
+  // are dropped); `flushEach` flushes it after every character, for live
+  // input.
   HeadlessUi(std::FILE* text, bool flushEach, std::function<void(const std::string&)> saved)
-      : text_(text), flushEach_(flushEach), saved_(std::move(saved)) {}
+      : text_(text), lines_(text), flushEach_(flushEach), saved_(std::move(saved)) {}
 
   void StartTicker(int) override {}
   void StopTicker() override {}
@@ -35,6 +38,10 @@ class HeadlessUi : public IReceptionUi, private ITelexCharSink, private ITelexSt
     failedSaves_++;
   }
   int FailedSaves() const { return failedSaves_; }
+  // The input has ended: the last line is finished.
+  void EndText() {
+    if (text_ != nullptr) lines_.Finish();
+  }
   // Each character and NAVTEX status also goes to these (nullptr: nowhere).
   void Tap(ITelexCharSink* chars, ITelexStatusSink* status) {
     charTap_ = chars;
@@ -45,7 +52,7 @@ class HeadlessUi : public IReceptionUi, private ITelexCharSink, private ITelexSt
   void PutChar(unsigned char c) override {
     if (charTap_ != nullptr) charTap_->PutChar(c);
     if (text_ == nullptr) return;
-    std::fputc(c, text_);
+    lines_.Put(c);
     if (flushEach_) std::fflush(text_);
   }
   void SetStatus(int field, const std::string& text) override {
@@ -53,6 +60,7 @@ class HeadlessUi : public IReceptionUi, private ITelexCharSink, private ITelexSt
   }
 
   std::FILE* text_;
+  TerminalLines lines_;
   bool flushEach_;
   std::function<void(const std::string&)> saved_;
   NullDrawSurface scope_, frequency_;

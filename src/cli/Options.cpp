@@ -36,13 +36,14 @@ const char* const kDescription =
     "Decodes a recording of a weather-fax, radio telex or NAVTEX broadcast with the\n"
     "receiver's own decoders. FILE is any audio file libsndfile reads, at any rate;\n"
     "without FILE, or with -, raw signed 16-bit little-endian mono audio at\n"
-    "44,100 Hz is read from standard input.";
+    "44,100 Hz is read from standard input. Every mode decodes with the\n"
+    "weak-signal demodulators unless --demodulator standard is given.";
 
 const char* const kClosing =
     "Each saved picture's path is printed on standard output; telex and NAVTEX\n"
-    "print the decoded characters (NAVTEX with --messages: one line per message,\n"
-    "identity, subject, error ratio and new, again, repeat or rejected, separated\n"
-    "by tabs). Exit status: 0 the input was read to its end and\n"
+    "print the decoded text as lines (NAVTEX with --messages: one line per\n"
+    "message, identity, subject, error ratio and new, again, repeat or rejected,\n"
+    "separated by tabs). Exit status: 0 the input was read to its end and\n"
     "everything received was saved; 1 the input could not be read to its end, or\n"
     "something received could not be saved; 2 usage error or unusable output\n"
     "folder.";
@@ -52,8 +53,9 @@ const char* const kVersionHelp = "print the version and end";
 
 // One of a few words, stored as what it stands for.
 template <typename T>
-void AddChoice(CLI::App& app, const std::string& name, T& target,
-               const std::vector<std::pair<std::string, T>>& choices, const std::string& help) {
+CLI::Option* AddChoice(CLI::App& app, const std::string& name, T& target,
+                       const std::vector<std::pair<std::string, T>>& choices,
+                       const std::string& help) {
   std::vector<std::string> words;
   std::string meta;
   for (const auto& choice : choices) {
@@ -64,9 +66,10 @@ void AddChoice(CLI::App& app, const std::string& name, T& target,
     for (const auto& [w, value] : choices)
       if (w == word) target = value;
   };
-  app.add_option_function<std::string>(name, store, help)
+  return app.add_option_function<std::string>(name, store, help)
       ->check(CLI::IsMember(words).description(""))
-      ->type_name(meta);
+      ->type_name(meta)
+      ->trigger_on_parse();
 }
 
 // What every mode takes: the output folder, quiet, help and the input.
@@ -77,7 +80,14 @@ void AddCommon(CLI::App& mode, DecodeOptions& o) {
                   "only when given)")
       ->type_name("DIR")
       ->group(kCommonGroup);
-  mode.add_flag("--enhanced", o.enhanced, "decode with the weak-signal demodulator")
+  AddChoice(mode, "--demodulator", o.demodulator,
+            {{"enhanced", "ENHANCED"}, {"standard", "STANDARD"}},
+            "the weak-signal demodulators, or the standard ones\n"
+            "(enhanced)")
+      ->group(kCommonGroup);
+  mode.add_flag_callback(
+          "--enhanced", [&o] { o.demodulator = "ENHANCED"; }, "the same as --demodulator enhanced")
+      ->trigger_on_parse()
       ->group(kCommonGroup);
   mode.add_flag("-q,--quiet", o.quiet, "no progress on standard error")->group(kCommonGroup);
   mode.add_flag("--version", o.version, kVersionHelp)->group(kCommonGroup);

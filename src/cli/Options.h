@@ -15,7 +15,8 @@ struct DecodeOptions {
   bool quiet = false;
   bool help = false;
   bool version = false;  // --version: print VersionText() and end
-  bool enhanced = false;  // the weak-signal demodulators
+  // "Demodulator": "ENHANCED" (the weak-signal demodulators) or "STANDARD".
+  std::string demodulator = "ENHANCED";
   // Fax. Empty texts and unset numbers mean the default of the settings table.
   std::string lpm, ioc;
   FaxStart start = FaxStart::Manual;

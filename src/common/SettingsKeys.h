@@ -40,9 +40,11 @@ inline constexpr SettingKey Modulation{"Modulation", "FM"};
 inline constexpr SettingKey Bypass{"Bypass", "0"};
 inline constexpr SettingKey TuneX{"TuneX", "320"};
 inline constexpr SettingKey TuneY{"TuneY", "635"};
-// Which demodulators decode fax, telex and NAVTEX: "STANDARD", or
-// "ENHANCED" for the weak-signal ones. Any other value counts as standard.
-inline constexpr SettingKey Demodulator{"Demodulator", "STANDARD"};
+// Which demodulators decode fax, telex and NAVTEX: "ENHANCED", the
+// weak-signal ones (what a fresh settings file gets: they receive
+// everything the standard ones do and more), or "STANDARD". Any other value
+// counts as standard, as it always has, so a stored choice keeps its meaning.
+inline constexpr SettingKey Demodulator{"Demodulator", "ENHANCED"};
 // What happens to each received picture before and as it is saved:
 // "Straighten" "TRUE" takes out the slant of a receiver clock that is a
 // little off (when the picture shows it with confidence); "SavePng" "TRUE"

@@ -38,12 +38,12 @@ std::string ReadFile(const std::string& path) {
 }
 
 // The demo picture as corvo-decode receives it at the first start tone,
-// with the standard or the enhanced demodulator.
-std::string DecodeDemo(bool enhanced) {
+// with its default demodulator or the standard one.
+std::string DecodeDemo(bool standard) {
   TempFolder out;
   std::vector<std::string> args{"fax", "--start", "auto", "--quiet", "--out",
                                 out.path().string(), kDemo};
-  if (enhanced) args.insert(args.begin() + 1, "--enhanced");
+  if (standard) args.insert(args.begin() + 1, {"--demodulator", "standard"});
   Process decode(SG_CORVO_DECODE, args, {}, out / "stderr");
   const std::optional<int> status = decode.Wait(60000);
   EXPECT_EQ(status, std::optional<int>(0)) << out.Read("stderr");
@@ -52,10 +52,10 @@ std::string DecodeDemo(bool enhanced) {
   return pictures.empty() ? std::string() : ReadFile(pictures[0]);
 }
 
-const std::string& DecodedDemo(bool enhanced = false) {
-  static const std::string standard = DecodeDemo(false);
-  static const std::string weakSignal = DecodeDemo(true);
-  return enhanced ? weakSignal : standard;
+const std::string& DecodedDemo(bool standard = false) {
+  static const std::string byDefault = DecodeDemo(false);
+  static const std::string specified = DecodeDemo(true);
+  return standard ? specified : byDefault;
 }
 
 // The rows of an 8-bit bitmap as the receiver writes it, top row first.
@@ -117,19 +117,22 @@ TEST_F(CorvoReceives, TheArmedDemoRecordingGivesCorvoDecodesPictureAndShowsIt) {
   EXPECT_TRUE(received == DecodedDemo()) << "corvo and corvo-decode made different pictures";
   // The picture was opened: it heads the recent files written at exit.
   EXPECT_EQ(Settings()["mru1"], pictures[0]);
+  // Without a choice stored both decode with the weak-signal demodulators.
+  EXPECT_NE(received, DecodedDemo(true)) << "the default is the standard chain";
 }
 
-// The choice is read from the settings at start; corvo's picture is the
-// one corvo-decode --enhanced makes, and not the standard chain's.
-TEST_F(CorvoReceives, WithTheEnhancedDemodulatorChosenTheDemoGivesTheEnhancedPicture) {
+// A stored choice of the standard demodulators is kept and read at start;
+// corvo's picture is then the one corvo-decode --demodulator standard makes,
+// and not the default chain's.
+TEST_F(CorvoReceives, WithTheStandardDemodulatorChosenTheDemoGivesTheStandardPicture) {
   ASSERT_FALSE(DecodedDemo(true).empty());
   ASSERT_NE(DecodedDemo(true), DecodedDemo(false));
-  WriteSettings("Demodulator=ENHANCED\n");
+  WriteSettings("Demodulator=STANDARD\n");
   const std::vector<std::string> pictures = ReceiveTheArmedDemo();
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_TRUE(ReadFile(pictures[0]) == DecodedDemo(true))
-      << "corvo and corvo-decode --enhanced made different pictures";
-  EXPECT_EQ(Settings()["Demodulator"], "ENHANCED");
+      << "corvo and corvo-decode --demodulator standard made different pictures";
+  EXPECT_EQ(Settings()["Demodulator"], "STANDARD");
 }
 
 TEST_F(CorvoReceives, TerminatingDuringAFaxKeepsThePictureReceivedSoFar) {

@@ -51,7 +51,7 @@ TEST(CommandLine, TheHelpNamesEveryOptionAndEndsWithTheExitStatuses) {
         "\n  --ioc 576|288|auto ", "\n  --start manual|auto|continuous\n",
         "\n  --strict ", "\n  --no-strict ", "\n  --chart ", "\n  --modulation TEXT ", "\n  --filter ",
         "\n  --no-stop-tone ", "\n  --skew N ", "\n  --png ", "\n  --straighten ", "\n  --no-invert ",
-        "\n  --unshift-on-space "}) {
+        "\n  --unshift-on-space ", "\n  --demodulator enhanced|standard\n", "\n  --enhanced "}) {
     EXPECT_NE(r.out.find(option), std::string::npos) << option << "\n" << r.out;
   }
   std::istringstream lines(r.out);
@@ -122,6 +122,8 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndSayWhy) {
       {{"navtex", "--messages", "d", "--stations", "G1"}, "--stations: letters A to Z expected"},
       {{"navtex", "--messages", "d", "--subjects", ""}, "--subjects: letters A to Z expected"},
       {{"telex", "--messages", "d"}, "The following argument was not expected: --messages"},
+      {{"navtex", "--demodulator", "best"}, "--demodulator: best not in {enhanced,standard}"},
+      {{"fax", "--demodulator", "STANDARD"}, "--demodulator: STANDARD not in {enhanced,standard}"},
   };
   for (const UsageCase& c : cases) {
     const ProgramResult r = Decode(c.args);
@@ -146,8 +148,16 @@ TEST(CommandLine, OptionsGiveTheirValues) {
        [](const DecodeOptions& o) {
          return o.mode == DecodeMode::Fax && o.input == "-" && o.outDir.empty() && !o.quiet &&
                 o.lpm.empty() && o.ioc.empty() && o.start == FaxStart::Manual && !o.strict &&
-                !o.skew && !o.chart && !o.png;
+                !o.skew && !o.chart && !o.png && o.demodulator == "ENHANCED";
        }},
+      {{"telex", "--demodulator", "standard"},
+       [](const DecodeOptions& o) { return o.demodulator == "STANDARD"; }},
+      {{"navtex", "--demodulator", "standard", "--demodulator", "enhanced"},
+       [](const DecodeOptions& o) { return o.demodulator == "ENHANCED"; }},
+      {{"fax", "--demodulator", "standard", "--enhanced"},
+       [](const DecodeOptions& o) { return o.demodulator == "ENHANCED"; }},
+      {{"fax", "--enhanced", "--demodulator", "standard"},
+       [](const DecodeOptions& o) { return o.demodulator == "STANDARD"; }},
       {{"fax", "--skew", "8670060"}, [](const DecodeOptions& o) { return o.skew == 8670060; }},
       {{"fax", "--skew", "8675160"}, [](const DecodeOptions& o) { return o.skew == 8675160; }},
       {{"fax", "--skew=8672620"}, [](const DecodeOptions& o) { return o.skew == 8672620; }},

@@ -1,5 +1,6 @@
-// corvo-decode --enhanced: the weak-signal demodulators decode what the
-// standard ones lose, through the same line decoder, texts and files.
+// corvo-decode's weak-signal demodulators, its default: they decode what
+// the standard ones (--demodulator standard) lose, through the same line
+// decoder, texts and files.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,12 @@ class EnhancedDecode : public testing::Test {
 
 const std::string kNavtexMessage = "GALE WARNING NR 12 SOUTH OF 45N 20W WIND SW 8 TO 9";
 
+// `args` (the mode word first) with the standard demodulators chosen.
+std::vector<std::string> Standard(std::vector<std::string> args) {
+  args.insert(args.begin() + 1, {"--demodulator", "standard"});
+  return args;
+}
+
 }  // namespace
 
 TEST_F(EnhancedDecode, NavtexAtMinusFiveDecibelsComesThroughOnlyEnhanced) {
@@ -57,11 +64,11 @@ TEST_F(EnhancedDecode, NavtexAtMinusFiveDecibelsComesThroughOnlyEnhanced) {
   const auto broadcast = siggen::NavtexBroadcast::Create({}, kNavtexMessage, error);
   ASSERT_TRUE(broadcast) << error;
   const std::string recording = Record(*broadcast, -5);
-  const ProgramResult standard = Decode({"navtex", "-q", recording});
-  const ProgramResult enhanced = Decode({"navtex", "--enhanced", "-q", recording});
+  const ProgramResult standard = Decode(Standard({"navtex", "-q", recording}));
+  const ProgramResult enhanced = Decode({"navtex", "-q", recording});
   ASSERT_EQ(standard.exitCode, 0) << standard.err;
   ASSERT_EQ(enhanced.exitCode, 0) << enhanced.err;
-  EXPECT_NE(enhanced.out.find("ZCZC EA01\r\n" + kNavtexMessage + "\r\nNNNN"), std::string::npos)
+  EXPECT_NE(enhanced.out.find("ZCZC EA01\n" + kNavtexMessage + "\nNNNN"), std::string::npos)
       << enhanced.out;
   EXPECT_EQ(standard.out.find(kNavtexMessage), std::string::npos) << standard.out;
 }
@@ -76,9 +83,8 @@ TEST_F(EnhancedDecode, NavtexMessagesAreFiledAsSentFromTheEnhancedDecoder) {
   ASSERT_TRUE(broadcast) << error;
   const std::string recording = Record(*broadcast, -5);
   auto filedText = [&](const std::string& store, bool enhanced) {
-    std::vector<std::string> args{"navtex", "-q", "--messages", store, recording};
-    if (enhanced) args.insert(args.begin() + 1, "--enhanced");
-    const ProgramResult r = Decode(args);
+    const std::vector<std::string> args{"navtex", "-q", "--messages", store, recording};
+    const ProgramResult r = Decode(enhanced ? args : Standard(args));
     EXPECT_EQ(r.exitCode, 0) << r.err;
     std::string text;
     for (const std::string& name : FilesIn(store))
@@ -98,9 +104,9 @@ TEST_F(EnhancedDecode, FaxAutomaticStartAtZeroDecibelsWorksOnlyEnhanced) {
       Record(siggen::FaxBroadcast(ShortBroadcast(120, 576), TestChart(160)), 0);
   ProgramResult standard, enhanced;
   const auto standardFiles =
-      SavedBy({"fax", "-q", "--start", "auto", "--strict", recording}, standard);
+      SavedBy(Standard({"fax", "-q", "--start", "auto", "--strict", recording}), standard);
   const auto enhancedFiles =
-      SavedBy({"fax", "--enhanced", "-q", "--start", "auto", "--strict", recording}, enhanced);
+      SavedBy({"fax", "-q", "--start", "auto", "--strict", recording}, enhanced);
   EXPECT_EQ(standard.exitCode, 0) << standard.err;
   EXPECT_EQ(enhanced.exitCode, 0) << enhanced.err;
   EXPECT_TRUE(standardFiles.empty());
@@ -121,12 +127,35 @@ TEST_F(EnhancedDecode, TelexPrintsTheMessageFromItsFirstCharacterOnlyEnhanced) {
     const std::string recording = Record(*broadcast, 10);
     std::vector<std::string> options{"telex", "-q", recording};
     if (markLow) options.insert(options.begin() + 1, "--no-invert");
-    const ProgramResult standard = Decode(options);
-    options.insert(options.begin() + 1, "--enhanced");
+    const ProgramResult standard = Decode(Standard(options));
     const ProgramResult enhanced = Decode(options);
     ASSERT_EQ(standard.exitCode, 0) << standard.err;
     ASSERT_EQ(enhanced.exitCode, 0) << enhanced.err;
     EXPECT_NE(enhanced.out.find(message), std::string::npos) << markLow << ": " << enhanced.out;
     EXPECT_EQ(standard.out.find(message), std::string::npos) << markLow << ": " << standard.out;
   }
+}
+
+// Without a choice corvo-decode decodes with the weak-signal demodulators:
+// the same output as when they are named, in either spelling, and not the
+// standard ones' output.
+TEST_F(EnhancedDecode, TheWeakSignalDemodulatorsAreTheDefault) {
+  std::string error;
+  const auto navtex = siggen::NavtexBroadcast::Create({}, kNavtexMessage, error);
+  ASSERT_TRUE(navtex) << error;
+  const std::string recording = Record(*navtex, -5);
+  const ProgramResult byDefault = Decode({"navtex", "-q", recording});
+  ASSERT_EQ(byDefault.exitCode, 0) << byDefault.err;
+  ASSERT_NE(byDefault.out.find(kNavtexMessage), std::string::npos) << byDefault.out;
+  for (const std::vector<std::string>& choice : {std::vector<std::string>{"--enhanced"},
+                                                 {"--demodulator", "enhanced"},
+                                                 {"--demodulator", "standard", "--enhanced"}}) {
+    std::vector<std::string> args{"navtex", "-q", recording};
+    args.insert(args.begin() + 1, choice.begin(), choice.end());
+    EXPECT_EQ(Decode(args).out, byDefault.out) << choice.back();
+  }
+  const std::vector<std::string> lastWins{"navtex",   "--enhanced", "--demodulator",
+                                          "standard", "-q",         recording};
+  EXPECT_EQ(Decode(lastWins).out, Decode(Standard({"navtex", "-q", recording})).out);
+  EXPECT_NE(Decode(lastWins).out, byDefault.out);
 }

@@ -122,7 +122,7 @@ TEST_F(StraightenDecode, ThePngCopyHoldsTheBitmapsPixels) {
   for (const picture::PngText& t : contents.texts) {
     keys.push_back(t.key);
     if (t.key == picture::kPngComment) {
-      EXPECT_EQ(t.value, "120 lines per minute, index of cooperation 576");
+      EXPECT_EQ(t.value, "120 lines per minute, index of cooperation 576, weak-signal demodulator");
     }
     if (t.key == picture::kPngCreationTime) {
       EXPECT_EQ(t.value.size(), 25u) << t.value;  // "2026-12-17 23:15:00 +0000"

@@ -1,5 +1,6 @@
-// corvo-decode telex and navtex: the characters on standard output, the
-// text file with --out, and recordings that hold no message.
+// corvo-decode telex and navtex: the text as lines on standard output, the
+// characters as received in the text file with --out, and recordings that
+// hold no message.
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,17 @@ std::string Contents(const std::string& path) {
   return {bytes.begin(), bytes.end()};
 }
 
+// The text less every line end a teleprinter or a terminal knows: carriage
+// return, line feed, and telex's line feed as "|".
+std::string Unbroken(std::string text) {
+  std::erase_if(text, [](char c) { return c == '\r' || c == '\n' || c == '|'; });
+  return text;
+}
+
 TEST_F(TextDecode, NavtexPrintsTheMessageExactlyAndSavesItOnlyWithOut) {
   const std::string input = RecordNavtex({}, "WZ 1234\nGALE WARNING: NW 9, LATER 10.");
-  const std::string expected = "ZCZC EA01\r\nWZ 1234\r\nGALE WARNING: NW 9, LATER 10.\r\nNNNN\r\n";
+  const std::string expected = "ZCZC EA01\nWZ 1234\nGALE WARNING: NW 9, LATER 10.\nNNNN\n";
+  const std::string received = "ZCZC EA01\r\nWZ 1234\r\nGALE WARNING: NW 9, LATER 10.\r\nNNNN\r\n";
 
   // Without --out nothing is written, not even into the working folder.
   const std::filesystem::path elsewhere = folder.path() / "elsewhere";
@@ -83,12 +92,12 @@ TEST_F(TextDecode, NavtexPrintsTheMessageExactlyAndSavesItOnlyWithOut) {
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_TRUE(std::regex_match(std::filesystem::path(saved[0]).filename().string(), kTextName))
       << saved[0];
-  EXPECT_EQ(Contents(saved[0]), r.out);
+  EXPECT_EQ(Contents(saved[0]), received);
 }
 
 // The text file is kept for more than ten characters; its bytes are the
-// characters received. NAVTEX prints exactly the characters sent: the
-// message and the carriage return and line feed after it.
+// characters received: the message and the carriage return and line feed
+// after it, which print as one line end.
 TEST_F(TextDecode, TheFileIsWrittenFromElevenCharacters) {
   siggen::NavtexParameters bare;
   bare.header.clear();
@@ -98,21 +107,24 @@ TEST_F(TextDecode, TheFileIsWrittenFromElevenCharacters) {
     const ProgramResult r = DecodeInto("navtex", RecordNavtex(bare, message), saved);
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    ASSERT_EQ(r.out, message + "\r\n");
-    if (r.out.size() <= 10) {
+    ASSERT_EQ(r.out, message + "\n");
+    if (message.size() + 2 <= 10) {
       EXPECT_TRUE(saved.empty()) << message;
       continue;
     }
     ASSERT_EQ(saved.size(), 1u) << message;
     EXPECT_EQ(std::filesystem::file_size(saved[0]), 11u);
-    EXPECT_EQ(Contents(saved[0]), r.out);
+    EXPECT_EQ(Contents(saved[0]), message + "\r\n");
   }
 }
 
-TEST_F(TextDecode, TelexAt50BaudPrintsTheMessageOnceTheEstimateHasSettled) {
+// On a terminal each of the telex lines stands on a line of its own: the
+// carriage return and the line feed code end it once, and no carriage
+// return is printed. The file keeps the teleprinter's bytes.
+TEST_F(TextDecode, TelexAt50BaudPrintsTheMessagesLines) {
   std::string error;
   const auto broadcast = siggen::TelexBroadcast::Create(
-      {}, AfterSettling("\n0600 UTC SECURITE: FOG BANKS, VIS 0.5 NM."), error);
+      {}, AfterSettling("\n0600 UTC SECURITE\nFOG BANKS, VIS 0.5 NM.\nWIND NW 5."), error);
   ASSERT_TRUE(broadcast) << error;
   siggen::RenderOptions noisy;
   noisy.snrDb = 20;
@@ -120,16 +132,22 @@ TEST_F(TextDecode, TelexAt50BaudPrintsTheMessageOnceTheEstimateHasSettled) {
   const ProgramResult r = DecodeInto("telex", Record(*broadcast, noisy), saved);
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  const std::string tail = "\r|0600 UTC SECURITE: FOG BANKS, VIS 0.5 NM.";
-  ASSERT_GE(r.out.size(), tail.size());
-  EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail) << r.out;
+  const std::string lines = "\n0600 UTC SECURITE\nFOG BANKS, VIS 0.5 NM.\nWIND NW 5.\n";
+  ASSERT_GE(r.out.size(), lines.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - lines.size()), lines) << r.out;
+  EXPECT_EQ(r.out.find('\r'), std::string::npos) << r.out;
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_TRUE(std::regex_match(std::filesystem::path(saved[0]).filename().string(), kTextName));
-  EXPECT_EQ(Contents(saved[0]), r.out) << "the file holds what was printed, byte for byte";
+  const std::string file = Contents(saved[0]);
+  const std::string received = "\r|0600 UTC SECURITE\r|FOG BANKS, VIS 0.5 NM.\r|WIND NW 5.";
+  ASSERT_GE(file.size(), received.size());
+  EXPECT_EQ(file.substr(file.size() - received.size()), received) << file;
+  EXPECT_EQ(Unbroken(file), Unbroken(r.out)) << "the file holds what was printed";
 }
 
 // Recordings without a message: the run ends normally; whatever noise
-// prints is the whole text, and the file, if kept, holds just that. A
+// prints is the whole text, and the file, if kept, holds just that (with
+// the teleprinter's line ends, where no carriage return is printed). A
 // recording cut short is decoded as far as it goes, but the run fails.
 TEST_F(TextDecode, RecordingsWithoutAMessageEndNormally) {
   std::string error;
@@ -152,11 +170,13 @@ TEST_F(TextDecode, RecordingsWithoutAMessageEndNormally) {
       const ProgramResult r = DecodeInto(mode, input, saved);
       ASSERT_TRUE(r.exited) << name << ": signal " << r.signal;
       EXPECT_EQ(r.exitCode, input == cut ? 1 : 0) << name << ": " << r.err;
-      if (r.out.size() > 10) {
-        ASSERT_EQ(saved.size(), 1u) << name;
-        EXPECT_EQ(Contents(saved[0]), r.out) << name;
+      EXPECT_EQ(r.out.find('\r'), std::string::npos) << name;
+      if (saved.empty()) {
+        EXPECT_LE(Unbroken(r.out).size(), 10u) << name;
       } else {
-        EXPECT_TRUE(saved.empty()) << name;
+        ASSERT_EQ(saved.size(), 1u) << name;
+        EXPECT_GT(std::filesystem::file_size(saved[0]), 10u) << name;
+        EXPECT_EQ(Unbroken(Contents(saved[0])), Unbroken(r.out)) << name;
       }
     }
 }

@@ -6,6 +6,9 @@ ReceptionRig::ReceptionRig(const std::string& folder, const std::string& recordi
   setenv("TZ", "UTC", 1);
   tzset();
   reception.DefDir = folder;
+  // These tests pin the standard chains, bit for bit; those of the
+  // weak-signal ones choose them.
+  reception.SetEnhanced(false);
   CaptureConfig config;
   config.kind = CaptureConfig::Kind::File;
   config.filePath = recording;
