@@ -52,10 +52,19 @@ std::string ChannelName(const std::optional<siggen::HfChannel>& channel) {
 }
 
 std::string SnrName(const std::optional<double>& snrDb) {
-  if (!snrDb) return "clean";
+  return snrDb ? OffsetName(*snrDb) : "clean";
+}
+
+std::string OffsetName(double offsetHz) {
   char text[32];
-  std::snprintf(text, sizeof text, "%+g", *snrDb);
+  std::snprintf(text, sizeof text, "%+g", offsetHz);
   return text;
+}
+
+std::string CaseLabel(const FaxCase& c) {
+  return std::to_string(c.linesPerMinute) + "/" + std::to_string(c.indexOfCooperation) + " " +
+         ChannelName(c.channel) + " " + OffsetName(c.offsetHz) + " Hz " + SnrName(c.snrDb) +
+         (c.snrDb ? " dB" : "");
 }
 
 }  // namespace measure

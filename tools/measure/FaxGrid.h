@@ -57,5 +57,9 @@ siggen::RenderOptions CaseRender(const FaxCase& c, std::uint64_t seed);
 std::string ChannelName(const std::optional<siggen::HfChannel>& channel);
 // "clean" for no noise, else the ratio in dB with its sign.
 std::string SnrName(const std::optional<double>& snrDb);
+// The offset in hertz with its sign.
+std::string OffsetName(double offsetHz);
+// "120/576 moderate -150 Hz +10 dB": a case in a few words.
+std::string CaseLabel(const FaxCase& c);
 
 }  // namespace measure

@@ -5,8 +5,8 @@
 // saved and its correlation with the source picture, i.e. the broadcast on
 // the receiver's own tone scale through an ideal demodulator and the same
 // line decoder and automatic start, at the best sub-pixel delay, the
-// received picture moved against it by up to 1 row and 64 columns
-// (FaxScore.h). A measurement, so the exit
+// received picture moved against it by up to 1 row and 64 columns, rows
+// missing at the end counted as grey (FaxScore.h). A measurement, so the exit
 // status is 0 whatever the verdict (2 for a usage error).
 //
 //   sg-measure-fax [--lpm LIST] [--ioc LIST] [--snr LIST] [--offset LIST]

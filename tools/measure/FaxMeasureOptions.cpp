@@ -21,15 +21,19 @@ const char kDescription[] =
     "noise, tuning offsets and channels, and prints for each chain whether the\n"
     "picture was saved (more than 5 rows) and its correlation with the source\n"
     "picture. Tones follow the 1.9 kHz convention (black 1500 Hz, white 2300 Hz),\n"
-    "the offset moving both. The source picture is the broadcast on the receiver's\n"
-    "own scale (1600 to 2400 Hz) as an ideal demodulator hears it, through the same\n"
-    "line decoder with the same automatic start, at every whole-sample delay within\n"
-    "a pixel; each received picture is moved against it by up to 1 row and 64\n"
-    "columns and the best Pearson correlation counts, the same for both chains. The summary counts "
-    "the rows where the\n"
-    "enhanced chain saved nothing but the standard did, where its correlation is\n"
-    "lower by more than the tolerance, and where it saved nothing from noise-free\n"
-    "to +10 dB. The exit status is 0 whatever the verdict, 2 for a usage error.";
+    "the offset moving both.\n"
+    "\n"
+    "Scoring, the same for both chains: the source picture is the broadcast on the\n"
+    "receiver's own scale (1600 to 2400 Hz) as an ideal demodulator hears it,\n"
+    "through the same line decoder with the same automatic start, at every\n"
+    "whole-sample delay within a pixel. Each received picture is moved against it\n"
+    "by up to 1 row and 64 columns and the best Pearson correlation counts. Rows\n"
+    "missing at the end count as grey; rows past the source's end are not scored.\n"
+    "\n"
+    "The summary counts the rows where the enhanced chain saved nothing but the\n"
+    "standard did, where its correlation is lower by more than the tolerance, and\n"
+    "where it saved nothing from noise-free to +10 dB. The exit status is 0\n"
+    "whatever the verdict, 2 for a usage error.";
 
 // A list item read from its text, or why it cannot be.
 template <typename T>
@@ -129,7 +133,7 @@ void Register(CLI::App& app, FaxMeasureOptions& o) {
   toolcli::AddNumber(app, "--seed", o.seed, "N", "noise and fading seed (1)");
   toolcli::AddNumber(app, "--threads", o.threads, "N", "rows measured at once (4)",
                      toolcli::Sign::AboveZero)
-      ->check(CLI::Range(1, kMostThreads));
+      ->check(CLI::Range(1, kMostThreads).description(""));
   toolcli::AddNumber(app, "--tolerance", o.tolerance, "C",
                      "correlation the enhanced chain may lose before it counts as worse (0.02)",
                      toolcli::Sign::ZeroOrMore);

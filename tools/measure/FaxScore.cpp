@@ -30,16 +30,36 @@ SourceFaxes SourceFax(int linesPerMinute, int indexOfCooperation) {
   return sources;
 }
 
+namespace {
+
+// A picture that ended early is lengthened with its own mean grey, which
+// correlates with nothing: the rows it lacks lower its score as much as
+// rows of pure noise would.
+std::vector<std::uint8_t> LengthenedTo(std::vector<std::uint8_t> picture, std::size_t length) {
+  if (picture.empty() || picture.size() >= length) return picture;
+  double sum = 0;
+  for (std::uint8_t v : picture) sum += v;
+  const auto mean = static_cast<std::uint8_t>(sum / static_cast<double>(picture.size()) + 0.5);
+  picture.resize(length, mean);
+  return picture;
+}
+
+}  // namespace
+
 ChainScore ScoreReceived(const enhancedfax::ReceivedFax& received, const SourceFaxes& sources) {
   ChainScore score;
   score.rows = received.rows;
   score.saved = received.rows > kShortestSavedPicture;
   if (!score.saved) return score;
+  std::size_t longest = 0;
+  for (const enhancedfax::ReceivedFax& source : sources)
+    longest = std::max(longest, source.picture.size());
+  const std::vector<std::uint8_t> picture = LengthenedTo(received.picture, longest);
   score.correlation = -1;
   for (const enhancedfax::ReceivedFax& source : sources)
-    score.correlation = std::max(score.correlation,
-                                 enhancedfax::AlignedCorrelation(source.picture, received.picture,
-                                                                 kAlignRows, kAlignColumns));
+    score.correlation = std::max(
+        score.correlation,
+        enhancedfax::AlignedCorrelation(source.picture, picture, kAlignRows, kAlignColumns));
   return score;
 }
 

@@ -11,7 +11,9 @@
 // delay it by a fraction of a pixel of their own, which decides how its
 // finest bars fall on the pixel grid); the best Pearson correlation counts.
 // A start a little early or late costs nothing; a wrong tone scale, smear,
-// noise or a lost line does.
+// noise or a lost line does, and so do rows missing at the end (they count
+// as grey). Rows beyond the source's end (a missed stop tone) are not
+// scored; the row count shows them.
 
 #include <cstdint>
 #include <vector>

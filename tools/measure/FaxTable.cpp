@@ -20,21 +20,18 @@ std::string Correlation(const ChainScore& s) {
   return s.saved ? Format("%.3f", s.correlation) : std::string("-");
 }
 
-std::string Offset(const FaxCase& c) {
-  return Format("%+g", c.offsetHz);
-}
-
 void PrintPlainRow(const FaxRow& r, std::ostream& out) {
   out << Format("%4d %4d  %-8s %6s %6s  %-3s %4d %6s   %-3s %4d %6s\n", r.what.linesPerMinute,
                 r.what.indexOfCooperation, ChannelName(r.what.channel).c_str(),
-                Offset(r.what).c_str(), SnrName(r.what.snrDb).c_str(),
+                OffsetName(r.what.offsetHz).c_str(), SnrName(r.what.snrDb).c_str(),
                 r.standard.saved ? "yes" : "no", r.standard.rows, Correlation(r.standard).c_str(),
                 r.enhanced.saved ? "yes" : "no", r.enhanced.rows, Correlation(r.enhanced).c_str());
 }
 
 void PrintMarkdownRow(const FaxRow& r, std::ostream& out) {
   out << "| " << r.what.linesPerMinute << " | " << r.what.indexOfCooperation << " | "
-      << ChannelName(r.what.channel) << " | " << Offset(r.what) << " | " << SnrName(r.what.snrDb);
+      << ChannelName(r.what.channel) << " | " << OffsetName(r.what.offsetHz) << " | "
+      << SnrName(r.what.snrDb);
   for (const ChainScore* s : {&r.standard, &r.enhanced})
     out << " | " << (s->saved ? "yes" : "no") << " | " << s->rows << " | " << Correlation(*s);
   out << " |\n";
@@ -62,13 +59,6 @@ FaxVerdict JudgeRows(const std::vector<FaxRow>& rows, double tolerance) {
     if (!r.enhanced.saved && StrongSignal(r.what)) verdict.enhancedMissingStrong.push_back(k);
   }
   return verdict;
-}
-
-std::string CaseLabel(const FaxCase& c) {
-  std::string snr = SnrName(c.snrDb);
-  if (c.snrDb) snr += " dB";
-  return Format("%d/%d %s %s Hz %s", c.linesPerMinute, c.indexOfCooperation,
-                ChannelName(c.channel).c_str(), Offset(c).c_str(), snr.c_str());
 }
 
 void PrintFaxTable(const std::vector<FaxRow>& rows, TableStyle style, std::ostream& out) {

@@ -30,9 +30,6 @@ struct FaxVerdict {
 
 FaxVerdict JudgeRows(const std::vector<FaxRow>& rows, double tolerance = kWorseTolerance);
 
-// "120/576 moderate -150 Hz +10 dB": a case in a few words.
-std::string CaseLabel(const FaxCase& c);
-
 void PrintFaxTable(const std::vector<FaxRow>& rows, TableStyle style, std::ostream& out);
 // The summary line, then the cases behind each count.
 void PrintVerdict(const std::vector<FaxRow>& rows, const FaxVerdict& verdict, double tolerance,
