@@ -13,7 +13,7 @@
 //                  [--channel LIST] [--seed N] [--threads N] [--markdown]
 
 #include <chrono>
-#include <cstdio>
+#include <iomanip>
 #include <iostream>
 
 #include "measure/FaxGridRun.h"
@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   std::cout << '\n';
   measure::PrintVerdict(rows, measure::JudgeRows(rows, options.tolerance), options.tolerance,
                         std::cout);
-  std::printf("%zu rows in %.1f s on %d threads\n", rows.size(), took.count(), options.threads);
+  std::cout << rows.size() << " rows in " << std::fixed << std::setprecision(1) << took.count()
+            << " s on " << options.threads << " threads\n";
   return 0;
 }
