@@ -1,0 +1,17 @@
+#pragma once
+// Runs the cases of the fax measurement on several threads: every case is
+// independent (its own recording, chains and capture), so workers take the
+// next case until none is left. The rows come back in the cases' order,
+// whatever the number of threads.
+
+#include <cstdint>
+#include <vector>
+
+#include "measure/FaxScore.h"
+
+namespace measure {
+
+std::vector<FaxRow> MeasureCases(const std::vector<FaxCase>& cases, std::uint64_t seed,
+                                 int threads);
+
+}  // namespace measure
