@@ -38,6 +38,7 @@ constexpr Pass kPlan[] = {{kNearGap, 1.5}, {kNearGap, 1.0}, {kFarGap, 1.0}, {kFa
 constexpr int kPlanLength = 4;
 constexpr double kSettled = 1e-5;         // pixels per row: a smaller refinement ends them
 constexpr double kLeastCoherence = 0.25;  // how alike rows kNearGap apart must be
+constexpr double kLeastVariation = 0.05;  // of the mean: a pair that varies less says nothing
 constexpr double kTolerance = 0.05;       // pixels per row apart a band may differ from the vote
 constexpr double kLeastShare = 0.6;       // share of the bands with edges that must agree
 
@@ -128,6 +129,13 @@ void MovedRow(const float* __restrict row, int width, double shift, float* __res
   out[width] = out[0];
 }
 
+// How alike a pair of rows is: 1 less how much the rows differ against how
+// much they vary (`weight`).
+struct Likeness {
+  float alike = 0;
+  float weight = 0;
+};
+
 // Sums over pairs of rows `gap` apart, after each row has been moved by the
 // drift found so far: how far the pair's edges still move (the gradient
 // times the change) and how strong the edges are.
@@ -142,9 +150,9 @@ struct PairSums {
 // estimate towards their own lean. The test is written without a branch:
 // whether an edge counts is as good as random, and a mispredicted branch
 // per pixel would cost more than the rest of the sums. Returns how alike
-// the rows are: 1 less how much they differ against how much they vary.
-float SumPair(const float* __restrict upper, const float* __restrict lower, std::size_t w,
-              float limit, PairSums& sums) {
+// the rows are.
+Likeness SumPair(const float* __restrict upper, const float* __restrict lower, std::size_t w,
+                 float limit, PairSums& sums) {
   float mean = 0;
   for (std::size_t x = 0; x < w; ++x) mean += upper[x] + lower[x];
   mean /= 2.0f * static_cast<float>(w);
@@ -166,7 +174,7 @@ float SumPair(const float* __restrict upper, const float* __restrict lower, std:
   }
   sums.gradientChange += gradientChange;
   sums.gradientSquare += gradientSquare;
-  return variation > 0 ? 1.0f - changeSquare / variation : 0.0f;
+  return {variation > 0 ? 1.0f - changeSquare / variation : 0.0f, variation};
 }
 
 // Every `step`-th pair, each band of kBandRows pairs summed on its own, and
@@ -174,7 +182,7 @@ float SumPair(const float* __restrict upper, const float* __restrict lower, std:
 // neighbours.
 void SumPairs(const Brightness& grey, int width, int height, int step, double drift, int gap,
               double limit, std::vector<float>& scratch, std::vector<PairSums>& bands,
-              std::vector<float>& likeness) {
+              std::vector<Likeness>& likeness) {
   const auto w = static_cast<std::size_t>(width);
   float* upper = scratch.data() + 1;
   float* lower = upper + w + 2;
@@ -351,14 +359,23 @@ bool SearchFrom(const Brightness& grey, int width, int height, int step, int gap
   return slant::SearchDrift(pairs, width, gap, kSearchDrift, drift);
 }
 
-// How alike the moved rows of a pair are, as most pairs have them: near 1
-// for a picture, 0 or less for noise. The median, because the few rows that
-// differ from their neighbours (a grid line across the chart, the edge of a
-// block of text) weigh the more the further apart the rows compared lie.
-double CoherenceOf(std::vector<float>& likeness) {
-  if (likeness.empty()) return 0.0;
-  const auto middle = likeness.begin() + static_cast<long>(likeness.size() / 2);
-  std::nth_element(likeness.begin(), middle, likeness.end());
+// How alike the moved rows of a pair are, as most of the picture has them:
+// near 1 for a picture, 0 or less for noise. The median, because the few
+// rows that differ from their neighbours (a grid line across the chart, the
+// edge of a block of text) weigh the more the further apart the rows
+// compared lie; of the pairs that vary, so that the black after a
+// picture's end, which says nothing, does not count.
+double CoherenceOf(std::vector<Likeness>& likeness) {
+  double total = 0;
+  for (const Likeness& pair : likeness) total += pair.weight;
+  const double least =
+      kLeastVariation * total / static_cast<double>(std::max<std::size_t>(likeness.size(), 1));
+  std::vector<float> varying;
+  for (const Likeness& pair : likeness)
+    if (pair.weight > 0 && pair.weight >= least) varying.push_back(pair.alike);
+  if (varying.empty()) return 0.0;
+  const auto middle = varying.begin() + static_cast<long>(varying.size() / 2);
+  std::nth_element(varying.begin(), middle, varying.end());
   return *middle;
 }
 
@@ -386,7 +403,7 @@ SlantEstimate EstimateSlant(const uint8_t* bytes, int width, int height, int cha
   if (!SearchFrom(grey, width, height, searchStep, gapOf(kNearGap), drift)) return estimate;
   std::vector<float> scratch(2 * (static_cast<std::size_t>(width) + 2));
   std::vector<PairSums> bands;
-  std::vector<float> likeness;
+  std::vector<Likeness> likeness;
   double coherence = 0;
   Vote vote;
   for (int pass = 0; pass < kPasses; ++pass) {
