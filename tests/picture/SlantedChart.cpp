@@ -15,8 +15,12 @@ uint8_t ChartLevel(int x, int y, int width) {
   if (x >= kBarColumn && x < kBarColumn + kBarWidth) return 0;
   if (x % 64 == 40) return 60;  // grid columns
   if (y % 50 == 10) return 80;  // grid rows
-  const double curve = 150 + 60 * std::sin(x * 2 * std::numbers::pi / 300.0 + y / 40.0);
-  if (std::abs(y % 200 - curve) < 1.5) return 30;  // an isobar
+  // An isobar, never above row 90 of each 200 (the sine is the costly part
+  // of a large chart).
+  if (y % 200 > 88) {
+    const double curve = 150 + 60 * std::sin(x * 2 * std::numbers::pi / 300.0 + y / 40.0);
+    if (std::abs(y % 200 - curve) < 1.5) return 30;
+  }
   if ((x / 6) % 3 == 0 && (y / 9) % 2 == 0 && x > width / 2 && y % 120 < 40) return 90;  // "text"
   return static_cast<uint8_t>(200 + 50 * x / width);                                     // shading
 }

@@ -88,6 +88,13 @@ const char* NameOf(Geometry geometry) {
   return "line a row";
 }
 
+// The estimate is confident and finds `drift`.
+void ExpectFound(const picture::SlantEstimate& e, double drift, const std::string& name) {
+  EXPECT_TRUE(e.confident) << name;
+  EXPECT_GT(e.confidence, 0.5) << name;
+  EXPECT_NEAR(e.drift, drift, 0.002) << name;
+}
+
 constexpr Geometry kGeometries[] = {Geometry::Lines, Geometry::Slow576, Geometry::Slow288,
                                     Geometry::Fast576, Geometry::Fast288};
 
@@ -177,9 +184,7 @@ TEST(Straighten, ChartsReceivedWithAClockErrorComeOutStraight) {
     RgbPicture p = slanted::Received(slanted::Chart(c.width, c.height), c.drift);
     const double before = BarDrift(p);
     const picture::SlantEstimate e = picture::Straighten(p);
-    ASSERT_TRUE(e.confident) << name;
-    EXPECT_GT(e.confidence, 0.5) << name;
-    EXPECT_NEAR(e.drift, c.drift, 0.002) << name;
+    ExpectFound(e, c.drift, name);
     const double after = BarDrift(p);
     EXPECT_LT(std::abs(after), 1.0) << name << ": " << before << " -> " << after;
     RecordProperty(name, std::to_string(before) + " -> " + std::to_string(after));
@@ -310,9 +315,7 @@ TEST(Straighten, SteepSlantsInEveryRowGeometryComeOutStraight) {
     RgbPicture p = ChartWrittenAs(c.geometry, c.width, c.height, c.drift);
     const double before = BarLean(p);
     const picture::SlantEstimate e = picture::Straighten(p);
-    ASSERT_TRUE(e.confident) << name;
-    EXPECT_GT(e.confidence, 0.5) << name;
-    EXPECT_NEAR(e.drift, c.drift, 0.002) << name;
+    ExpectFound(e, c.drift, name);
     const double after = BarLean(p);
     // Where the lines are merged, a row continued into the next one meets
     // a later line there (a fraction of a line's drift off each time):
