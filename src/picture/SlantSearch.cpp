@@ -38,13 +38,16 @@ float SquaredDistance(const float* __restrict a, const float* __restrict b, std:
 // Adds one pair's mismatch at every shift, as a share of its mean over the
 // shifts, so that a band of start tone or phasing, whose edges are far
 // stronger than a chart's, counts no more than any other pair.
-void AddPair(const RowPair& pair, int width, int reach, std::vector<float>& lower,
+void AddPair(const RowPair& pair, int width, int first, std::vector<float>& lower,
              std::vector<double>& mismatch, std::vector<double>& total) {
+  const int reach =
+      std::max(std::abs(first), std::abs(first + static_cast<int>(mismatch.size()) - 1));
   Extend(pair.lower, width, reach, lower);
   const auto w = static_cast<std::size_t>(width);
   double mean = 0;
   for (std::size_t s = 0; s < mismatch.size(); ++s) {
-    const float sum = SquaredDistance(lower.data() + s, pair.upper, w);
+    const float sum = SquaredDistance(lower.data() + static_cast<std::ptrdiff_t>(reach + first) + s,
+                                      pair.upper, w);
     mismatch[s] = sum;
     mean += sum;
   }
@@ -55,14 +58,16 @@ void AddPair(const RowPair& pair, int width, int reach, std::vector<float>& lowe
 
 }  // namespace
 
-bool SearchDrift(const std::vector<RowPair>& pairs, int width, int gap, double mostDrift,
-                 double& drift) {
-  if (width < 1 || gap < 1) return false;
-  const int reach = std::min(static_cast<int>(std::ceil(mostDrift * gap)), width / 2);
+bool SearchDrift(const std::vector<RowPair>& pairs, int width, int gap, double around,
+                 double within, double& drift) {
+  if (width < 1 || gap < 1 || !std::isfinite(around)) return false;
+  const int reach = std::min(static_cast<int>(std::ceil(within * gap)), width / 2);
+  const int first =
+      static_cast<int>(std::lround(std::clamp(around * gap, -1.0 * width, 1.0 * width))) - reach;
   std::vector<double> total(static_cast<std::size_t>(2 * reach + 1), 0.0);
   std::vector<double> mismatch(total.size());
   std::vector<float> lower;
-  for (const RowPair& pair : pairs) AddPair(pair, width, reach, lower, mismatch, total);
+  for (const RowPair& pair : pairs) AddPair(pair, width, first, lower, mismatch, total);
   const auto best =
       static_cast<std::size_t>(std::min_element(total.begin(), total.end()) - total.begin());
   if (best == 0 || best + 1 == total.size() || !(total[best] < total[best - 1])) return false;
@@ -71,7 +76,7 @@ bool SearchDrift(const std::vector<RowPair>& pairs, int width, int gap, double m
   const double left = total[best - 1], centre = total[best], right = total[best + 1];
   const double curve = left - 2 * centre + right;
   const double between = curve > 0 ? 0.5 * (left - right) / curve : 0.0;
-  drift = (static_cast<double>(best) - reach + between) / gap;
+  drift = (static_cast<double>(best) + first + between) / gap;
   return true;
 }
 

@@ -15,12 +15,12 @@ struct RowPair {
 };
 
 // The drift in pixels per row that best lines up each pair's lower row with
-// its upper one, circularly: searched over whole-pixel shifts up to
-// `mostDrift` * gap either way, then refined between pixels. Every pair
-// weighs the same, however strong its edges. False, and `drift` unchanged,
-// when no pair varies along its rows or the best shift lies at the edge of
-// the search (the drift may be steeper than searched for).
-bool SearchDrift(const std::vector<RowPair>& pairs, int width, int gap, double mostDrift,
-                 double& drift);
+// its upper one, circularly: searched over whole-pixel shifts within
+// `within` * gap of `around` * gap, then refined between pixels. Every
+// pair weighs the same, however strong its edges. False, and `drift`
+// unchanged, when no pair varies along its rows or the best shift lies at
+// the edge of the search (the drift may lie outside it).
+bool SearchDrift(const std::vector<RowPair>& pairs, int width, int gap, double around,
+                 double within, double& drift);
 
 }  // namespace picture::slant

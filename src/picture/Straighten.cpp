@@ -13,29 +13,33 @@ namespace {
 constexpr int kNarrowest = 32;   // columns: narrower pictures get no estimate
 constexpr int kFewestRows = 32;  // rows: shorter pictures get no estimate
 constexpr int kBandRows = 16;    // row pairs in a band that votes on its own
-constexpr int kPasses = 7;       // refinements of the estimate, at most
-// Rows are compared 3 apart (then 24): at 120 lines per minute and index
-// 288 the receiver writes two lines as three rows (a line, then the mean of
-// it and the next, twice), so the drift between neighbouring rows goes by
+constexpr int kPasses = 6;       // refinements of the estimate, at most
+// Rows are compared 3 and 24 apart: at 120 lines per minute and index 288
+// the receiver writes two lines as three rows (a line, then the mean of it
+// and the next, twice), so the drift between neighbouring rows goes by
 // steps that differ row to row, while over any three rows it is the same.
 constexpr int kNearGap = 3;
 constexpr int kFarGap = 24;
-// The search first finds the drift to within a pixel over kNearGap rows,
-// far beyond kMostDrift: a row that is the mean of two lines shows each
-// edge twice, a line's drift apart, and were the true shift outside the
-// search, that half match inside it would pass for the drift. A drift
-// found beyond kMostDrift leaves the picture alone. Then the passes: an
-// edge counts while it moves at most `limit` pixels between the rows
-// compared, first kNearGap apart, then further apart, over which what is
-// left adds up to a measurable shift while the jitter of single line
-// starts does not.
+// A search over whole-pixel shifts first finds the drift over kNearGap
+// rows, far beyond kMostDrift: a row that is the mean of two lines shows
+// each edge twice, a line's drift apart, and were the true shift outside
+// the search, that half match inside it would pass for the drift. A drift
+// found beyond kMostDrift leaves the picture alone. Over so few rows the
+// best whole shift may be a pixel off (at 240 lines per minute every pixel
+// is written twice, and even shifts match better), so a second search over
+// kFarGap rows, within kFineDrift of the first, narrows it to well within a
+// pixel there. Then the passes over rows kFarGap apart: an edge counts while
+// it moves at most `limit` pixels between them; over so many rows what is
+// left adds up to a measurable shift while the jitter of single line starts
+// does not. How alike the rows are is judged kNearGap apart.
 constexpr double kSearchDrift = 3 * kMostDrift;
+constexpr double kFineDrift = 0.3;
 struct Pass {
   int gap;
   double limit;
 };
-constexpr Pass kPlan[] = {{kNearGap, 1.5}, {kNearGap, 1.0}, {kFarGap, 1.0}, {kFarGap, 0.5}};
-constexpr int kPlanLength = 4;
+constexpr Pass kPlan[] = {{kFarGap, 1.0}, {kFarGap, 0.5}};
+constexpr int kPlanLength = 2;
 constexpr double kSettled = 1e-5;         // pixels per row: a smaller refinement ends them
 constexpr double kLeastCoherence = 0.25;  // how alike rows kNearGap apart must be
 constexpr double kLeastVariation = 0.05;  // of the mean: a pair that varies less says nothing
@@ -351,12 +355,14 @@ SlantEstimate EstimateSlant(const RgbPicture& picture) {
 
 namespace {
 
-// The coarse search over every `step`-th pair of rows `gap` apart, `step`
-// a multiple of the passes' so that the rows are among those worked out.
-bool SearchFrom(const Brightness& grey, int width, int height, int step, int gap, double& drift) {
+// The search over every `step`-th pair of rows `gap` apart, within `within`
+// of `around`; `step` a multiple of the passes' so that the rows are among
+// those worked out.
+bool SearchFrom(const Brightness& grey, int width, int height, int step, int gap, double around,
+                double within, double& drift) {
   std::vector<slant::RowPair> pairs;
   for (int y = 0; y + gap < height; y += step) pairs.push_back({grey.Row(y), grey.Row(y + gap)});
-  return slant::SearchDrift(pairs, width, gap, kSearchDrift, drift);
+  return slant::SearchDrift(pairs, width, gap, around, within, drift);
 }
 
 // How alike the moved rows of a pair are, as most of the picture has them:
@@ -394,30 +400,30 @@ SlantEstimate EstimateSlant(const uint8_t* bytes, int width, int height, int cha
   // picture would otherwise pull the whole. The search puts the first
   // estimate within that range.
   const auto gapOf = [height](int gap) { return std::clamp(gap, 1, (height - 1) / 4); };
-  std::vector<int> gaps;
-  for (const Pass& plan : kPlan) gaps.push_back(gapOf(plan.gap));
+  const int near = gapOf(kNearGap), far = gapOf(kFarGap);
   const int rowStep = RowStep(width, height, kPairPixels);
-  const Brightness grey(bytes, width, height, channels, rowStep, gaps);
-  double drift = 0;
+  const Brightness grey(bytes, width, height, channels, rowStep, {near, far});
   const int searchStep = std::max(rowStep, RowStep(width, height, kSearchPixels));
-  if (!SearchFrom(grey, width, height, searchStep, gapOf(kNearGap), drift)) return estimate;
+  double coarse = 0, drift = 0;
+  if (!SearchFrom(grey, width, height, searchStep, near, 0.0, kSearchDrift, coarse) ||
+      !SearchFrom(grey, width, height, searchStep, far, coarse, kFineDrift, drift))
+    return estimate;
   std::vector<float> scratch(2 * (static_cast<std::size_t>(width) + 2));
   std::vector<PairSums> bands;
   std::vector<Likeness> likeness;
-  double coherence = 0;
   Vote vote;
   for (int pass = 0; pass < kPasses; ++pass) {
     const Pass& plan = kPlan[std::min(pass, kPlanLength - 1)];
-    const int gap = gapOf(plan.gap);
-    SumPairs(grey, width, height, rowStep, drift, gap, plan.limit, scratch, bands, likeness);
-    vote = Poll(bands, kTolerance * gap);
+    SumPairs(grey, width, height, rowStep, drift, far, plan.limit, scratch, bands, likeness);
+    vote = Poll(bands, kTolerance * far);
     if (!vote.ok) return estimate;
-    // Rows must be alike once moved (noise is not).
-    if (plan.gap == kNearGap) coherence = CoherenceOf(likeness);
-    const double step = std::clamp(vote.step / gap, -kMostDrift, kMostDrift);
+    const double step = std::clamp(vote.step / far, -kMostDrift, kMostDrift);
     drift -= step;
     if (pass >= kPlanLength - 1 && std::abs(step) < kSettled) break;
   }
+  // Rows must be alike once moved (noise is not).
+  SumPairs(grey, width, height, rowStep, drift, near, kPlan[0].limit, scratch, bands, likeness);
+  const double coherence = CoherenceOf(likeness);
   if (coherence < kLeastCoherence || vote.share < kLeastShare || std::abs(drift) > kMostDrift)
     return estimate;
   estimate.confident = true;
