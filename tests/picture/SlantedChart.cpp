@@ -145,6 +145,18 @@ double BarColumn(const RgbPicture& picture, int y) {
   return best + moment / weight - (kBarWidth - 1) / 2.0;
 }
 
+RgbPicture WithNoise(const RgbPicture& picture, int amplitude) {
+  RgbPicture out = picture;
+  const RgbPicture noise = Noise(picture.Width(), picture.Height());
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      const int offset = noise.At(x, y).red * (2 * amplitude + 1) / 256 - amplitude;
+      const auto v = static_cast<uint8_t>(std::clamp(picture.At(x, y).red + offset, 0, 255));
+      out.Set(x, y, {v, v, v});
+    }
+  return out;
+}
+
 RgbPicture Noise(int width, int height) {
   RgbPicture p(width, height);
   uint32_t state = 12345;

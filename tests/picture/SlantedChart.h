@@ -44,4 +44,8 @@ double BarColumn(const picture::RgbPicture& picture, int y);
 // Deterministic noise, every pixel grey.
 picture::RgbPicture Noise(int width, int height);
 
+// `picture` with deterministic noise of up to +/- `amplitude` grey levels
+// added to every pixel (a weak signal).
+picture::RgbPicture WithNoise(const picture::RgbPicture& picture, int amplitude);
+
 }  // namespace slanted

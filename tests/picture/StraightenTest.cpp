@@ -333,6 +333,21 @@ TEST(Straighten, SteepSlantsInEveryRowGeometryComeOutStraight) {
   }
 }
 
+// A chart received through noise of up to +/-40 grey levels: its slant,
+// gentle or steep, is found as on a clean one, and taking it out of the
+// clean chart straightens that (the noise itself would blur the bar's
+// measured lean).
+TEST(Straighten, NoisyChartsSlantIsFoundAsOnACleanOne) {
+  for (double drift : {0.3, 2.8, -3.6}) {
+    RgbPicture clean = slanted::Received(slanted::Chart(1280, 1200), drift);
+    const std::string name = "noisy, drift " + std::to_string(drift);
+    const picture::SlantEstimate e = picture::EstimateSlant(slanted::WithNoise(clean, 40));
+    ExpectFound(e, drift, name);
+    picture::Shear(clean, e.drift);
+    EXPECT_LT(std::abs(BarLean(clean)), 1.0) << name;
+  }
+}
+
 // Straight charts in every row geometry, and noise written as the receiver
 // writes it (at 288 every other noise row twice): nothing to take out.
 TEST(Straighten, StraightChartsAndNoiseInEveryRowGeometryAreLeftAlone) {
