@@ -1,8 +1,8 @@
 #pragma once
-// The coarse step of the slant estimate: a search over whole-pixel shifts
-// between rows a few apart, which finds a steep drift that the estimate's
-// refinement (which follows edges only while they move less than a pixel or
-// two) could not reach on its own. Used by Straighten.cpp only.
+// The first steps of the slant estimate: a search over whole-pixel shifts
+// between rows some way apart, which finds a steep drift that the
+// estimate's refinement (which follows edges only while they move less than
+// a pixel or two) could not reach on its own. Used by Straighten.cpp only.
 
 #include <vector>
 

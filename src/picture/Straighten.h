@@ -49,7 +49,7 @@ struct SlantEstimate {
 // of 1280 pixels make two rows). A steeper drift gives `confident` false,
 // as do pictures without enough rows, without vertical structure (noise,
 // pure horizontal stripes) or whose bands disagree. Deterministic. About
-// 20 ms on 1280 x 2400 (large pictures are compared on every few rows
+// 15 ms on 1280 x 2400 (large pictures are compared on every few rows
 // only).
 inline constexpr double kMostDrift = 4.0;
 SlantEstimate EstimateSlant(const RgbPicture& picture);
