@@ -371,7 +371,7 @@ bool SearchFrom(const Brightness& grey, int width, int height, int step, int gap
 // edge of a block of text) weigh the more the further apart the rows
 // compared lie; of the pairs that vary, so that the black after a
 // picture's end, which says nothing, does not count.
-double CoherenceOf(std::vector<Likeness>& likeness) {
+double CoherenceOf(const std::vector<Likeness>& likeness) {
   double total = 0;
   for (const Likeness& pair : likeness) total += pair.weight;
   const double least =
