@@ -14,9 +14,12 @@
 
 namespace {
 
-const picture::RgbPicture& Slanted() {
-  static const picture::RgbPicture p = slanted::Received(slanted::Chart(1280, 2400), 0.2);
-  return p;
+// The chart received with a drift of 0.2 pixels a row, and with 2.8 (a
+// sound card about 1,500 ppm off at 120/576).
+const picture::RgbPicture& Slanted(int steep = 0) {
+  static const picture::RgbPicture gentle = slanted::Received(slanted::Chart(1280, 2400), 0.2);
+  static const picture::RgbPicture steepest = slanted::Received(slanted::Chart(1280, 2400), 2.8);
+  return steep ? steepest : gentle;
 }
 
 void BM_Shear(benchmark::State& state) {
@@ -28,27 +31,27 @@ void BM_Shear(benchmark::State& state) {
 }
 BENCHMARK(BM_Shear)->Unit(benchmark::kMillisecond);
 
+// Argument 1: the steep chart.
 void BM_EstimateSlant(benchmark::State& state) {
-  const picture::RgbPicture& p = Slanted();
+  const picture::RgbPicture& p = Slanted(static_cast<int>(state.range(0)));
   picture::SlantEstimate e;
   for (auto _ : state) {
     e = picture::EstimateSlant(p);
     benchmark::DoNotOptimize(e);
   }
-  // The chart was received with a drift of 0.2 pixels a row.
   state.counters["drift"] = e.drift;
 }
-BENCHMARK(BM_EstimateSlant)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EstimateSlant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Straighten(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    picture::RgbPicture p = Slanted();
+    picture::RgbPicture p = Slanted(static_cast<int>(state.range(0)));
     state.ResumeTiming();
     benchmark::DoNotOptimize(picture::Straighten(p));
   }
 }
-BENCHMARK(BM_Straighten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Straighten)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeGreyPng(benchmark::State& state) {
   const picture::RgbPicture& p = Slanted();

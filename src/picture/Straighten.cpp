@@ -5,28 +5,46 @@
 #include <cstring>
 #include <vector>
 
+#include "picture/SlantSearch.h"
+
 namespace picture {
 namespace {
 
-constexpr int kNarrowest = 32;        // columns: narrower pictures get no estimate
-constexpr int kFewestRows = 32;       // rows: shorter pictures get no estimate
-constexpr int kBandRows = 16;         // row pairs in a band that votes on its own
-constexpr int kPasses = 7;            // refinements of the estimate, at most
-// The passes: the rows compared lie `gap` apart, and an edge counts while
-// it moves at most `limit` pixels between them. Neighbouring rows first,
-// since the drift may be up to kMostDrift; then, with most of it taken out,
-// rows further apart, over which what is left adds up to a measurable shift
-// while the jitter of single line starts does not.
+constexpr int kNarrowest = 32;   // columns: narrower pictures get no estimate
+constexpr int kFewestRows = 32;  // rows: shorter pictures get no estimate
+constexpr int kBandRows = 16;    // row pairs in a band that votes on its own
+constexpr int kPasses = 6;       // refinements of the estimate, at most
+// Rows are compared 3 and 24 apart: at 120 lines per minute and index 288
+// the receiver writes two lines as three rows (a line, then the mean of it
+// and the next, twice), so the drift between neighbouring rows goes by
+// steps that differ row to row, while over any three rows it is the same.
+constexpr int kNearGap = 3;
+constexpr int kFarGap = 24;
+// A search over whole-pixel shifts first finds the drift over kNearGap
+// rows, far beyond kMostDrift: a row that is the mean of two lines shows
+// each edge twice, a line's drift apart, and were the true shift outside
+// the search, that half match inside it would pass for the drift. A drift
+// found beyond kMostDrift leaves the picture alone. Over so few rows the
+// best whole shift may be a pixel off (at 240 lines per minute every pixel
+// is written twice, and even shifts match better), so a second search over
+// kFarGap rows, within kFineDrift of the first, narrows it to well within a
+// pixel there. Then the passes over rows kFarGap apart: an edge counts while
+// it moves at most `limit` pixels between them; over so many rows what is
+// left adds up to a measurable shift while the jitter of single line starts
+// does not. How alike the rows are is judged kNearGap apart.
+constexpr double kSearchDrift = 3 * kMostDrift;
+constexpr double kFineDrift = 0.3;
 struct Pass {
   int gap;
   double limit;
 };
-constexpr Pass kPlan[] = {{1, kMostDrift + 0.5}, {1, 1.0}, {1, 0.5}, {4, 1.0}, {16, 1.0}, {16, 0.5}};
-constexpr int kPlanLength = 6;
-constexpr double kSettled = 1e-5;     // pixels per row: a smaller refinement ends them
-constexpr double kLeastCoherence = 0.25;  // how alike neighbouring rows must be
-constexpr double kTolerance = 0.05;  // pixels per row apart a band may differ from the vote
-constexpr double kLeastShare = 0.6;  // share of the bands with edges that must agree
+constexpr Pass kPlan[] = {{kFarGap, 1.0}, {kFarGap, 0.5}};
+constexpr int kPlanLength = 2;
+constexpr double kSettled = 1e-5;         // pixels per row: a smaller refinement ends them
+constexpr double kLeastCoherence = 0.25;  // how alike rows kNearGap apart must be
+constexpr double kLeastVariation = 0.05;  // of the mean: a pair that varies less says nothing
+constexpr double kTolerance = 0.05;       // pixels per row apart a band may differ from the vote
+constexpr double kLeastShare = 0.6;       // share of the bands with edges that must agree
 
 // On a large picture, comparing every row costs far more than the estimate
 // needs: the pairs then start only on every `step`-th row (a power of two,
@@ -34,10 +52,13 @@ constexpr double kLeastShare = 0.6;  // share of the bands with edges that must 
 // most about this many pixels per pass. A band still holds kBandRows pairs,
 // so each band's vote rests on as much as on a small picture.
 constexpr long kPairPixels = 1L << 19;
+// The search tries every whole-pixel shift, so it reads fewer pairs: every
+// `step`-th of those the passes read, at most about this many pixels.
+constexpr long kSearchPixels = 1L << 17;
 
-int RowStep(int width, int height) {
+int RowStep(int width, int height, long pixels) {
   int step = 1;
-  while (static_cast<long>(width) * height / step > kPairPixels) step *= 2;
+  while (static_cast<long>(width) * height / step > pixels) step *= 2;
   return step;
 }
 
@@ -55,14 +76,16 @@ class Brightness {
     for (int gap : gaps)
       for (int y = 0; y + gap < height; y += step)
         for (int row : {y, y + gap})
-          if (slot_[static_cast<std::size_t>(row)] < 0) slot_[static_cast<std::size_t>(row)] = used++;
+          if (slot_[static_cast<std::size_t>(row)] < 0)
+            slot_[static_cast<std::size_t>(row)] = used++;
     grey_.resize(static_cast<std::size_t>(used) * (width_ + 1));
     std::vector<float> sums(width_);
     for (int y = 0; y < height; ++y) {
       if (slot_[static_cast<std::size_t>(y)] < 0) continue;
-      float* row = grey_.data() + static_cast<std::size_t>(slot_[static_cast<std::size_t>(y)]) * (width_ + 1);
-      Smooth(bytes + static_cast<std::size_t>(y) * width_ * static_cast<std::size_t>(channels), channels,
-             sums.data(), row);
+      float* row = grey_.data() +
+                   static_cast<std::size_t>(slot_[static_cast<std::size_t>(y)]) * (width_ + 1);
+      Smooth(bytes + static_cast<std::size_t>(y) * width_ * static_cast<std::size_t>(channels),
+             channels, sums.data(), row);
       row[width_] = row[0];
     }
   }
@@ -70,7 +93,8 @@ class Brightness {
   // Row y (width + 1 pixels, the last a copy of the first); only rows the
   // passes read (see the constructor's `gaps` and `step`).
   const float* Row(int y) const {
-    return grey_.data() + static_cast<std::size_t>(slot_[static_cast<std::size_t>(y)]) * (width_ + 1);
+    return grey_.data() +
+           static_cast<std::size_t>(slot_[static_cast<std::size_t>(y)]) * (width_ + 1);
   }
 
  private:
@@ -109,15 +133,19 @@ void MovedRow(const float* __restrict row, int width, double shift, float* __res
   out[width] = out[0];
 }
 
+// How alike a pair of rows is: 1 less how much the rows differ against how
+// much they vary (`weight`).
+struct Likeness {
+  float alike = 0;
+  float weight = 0;
+};
+
 // Sums over pairs of rows `gap` apart, after each row has been moved by the
 // drift found so far: how far the pair's edges still move (the gradient
-// times the change), how strong the edges are, and how much the rows differ
-// against how much they vary.
+// times the change) and how strong the edges are.
 struct PairSums {
   double gradientChange = 0;
   double gradientSquare = 0;
-  double changeSquare = 0;
-  double variation = 0;
 };
 
 // One pair of moved rows (each with its circle neighbours at [-1] and [w]).
@@ -125,9 +153,10 @@ struct PairSums {
 // count: curves and slanted lines, which move further, would pull the
 // estimate towards their own lean. The test is written without a branch:
 // whether an edge counts is as good as random, and a mispredicted branch
-// per pixel would cost more than the rest of the sums.
-void SumPair(const float* __restrict upper, const float* __restrict lower, std::size_t w, float limit,
-             PairSums& sums) {
+// per pixel would cost more than the rest of the sums. Returns how alike
+// the rows are.
+Likeness SumPair(const float* __restrict upper, const float* __restrict lower, std::size_t w,
+                 float limit, PairSums& sums) {
   float mean = 0;
   for (std::size_t x = 0; x < w; ++x) mean += upper[x] + lower[x];
   mean /= 2.0f * static_cast<float>(w);
@@ -149,24 +178,27 @@ void SumPair(const float* __restrict upper, const float* __restrict lower, std::
   }
   sums.gradientChange += gradientChange;
   sums.gradientSquare += gradientSquare;
-  sums.changeSquare += changeSquare;
-  sums.variation += variation;
+  return {variation > 0 ? 1.0f - changeSquare / variation : 0.0f, variation};
 }
 
-// Every `step`-th pair, each band of kBandRows pairs summed on its own.
-// `scratch` holds two rows and their circle neighbours.
+// Every `step`-th pair, each band of kBandRows pairs summed on its own, and
+// how alike each pair's rows are. `scratch` holds two rows and their circle
+// neighbours.
 void SumPairs(const Brightness& grey, int width, int height, int step, double drift, int gap,
-              double limit, std::vector<float>& scratch, std::vector<PairSums>& bands) {
+              double limit, std::vector<float>& scratch, std::vector<PairSums>& bands,
+              std::vector<Likeness>& likeness) {
   const auto w = static_cast<std::size_t>(width);
   float* upper = scratch.data() + 1;
   float* lower = upper + w + 2;
   const int pairs = (height - gap - 1) / step + 1;
   bands.assign(static_cast<std::size_t>((pairs - 1) / kBandRows + 1), PairSums{});
+  likeness.clear();
   for (int i = 0; i < pairs; ++i) {
     const int y = i * step;
     MovedRow(grey.Row(y), width, drift * y, upper);
     MovedRow(grey.Row(y + gap), width, drift * (y + gap), lower);
-    SumPair(upper, lower, w, static_cast<float>(limit), bands[static_cast<std::size_t>(i / kBandRows)]);
+    likeness.push_back(SumPair(upper, lower, w, static_cast<float>(limit),
+                               bands[static_cast<std::size_t>(i / kBandRows)]));
   }
 }
 
@@ -186,7 +218,8 @@ Vote Poll(const std::vector<PairSums>& bands, double tolerance) {
   Vote vote;
   if (steps.empty()) return vote;
   std::vector<double> sorted = steps;
-  std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
+  std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2),
+                   sorted.end());
   const double median = sorted[sorted.size() / 2];
   double sum = 0;
   int agreeing = 0;
@@ -294,8 +327,9 @@ void Shear(uint8_t* bytes, int width, int height, int channels, double drift) {
     }
   const long heldFrom = down ? wrapFirst * width : 0;
   const long heldTo = down ? st.pixels : (wrapLast + 1) * static_cast<long>(width);
-  const std::vector<uint8_t> held(bytes + static_cast<std::size_t>(std::max(heldFrom, 0L)) * ch,
-                                  bytes + static_cast<std::size_t>(std::max(heldTo, heldFrom)) * ch);
+  const std::vector<uint8_t> held(
+      bytes + static_cast<std::size_t>(std::max(heldFrom, 0L)) * ch,
+      bytes + static_cast<std::size_t>(std::max(heldTo, heldFrom)) * ch);
   for (long k = 0; k < height; ++k) {
     const long y = down ? k : height - 1 - k;
     const RowShift shift = ShiftOf(drift, y);
@@ -312,12 +346,46 @@ void Shear(uint8_t* bytes, int width, int height, int channels, double drift) {
   for (long y = std::max(wrapFirst, 0L); y <= wrapLast; ++y)
     if (Wraps(st, y, ShiftOf(drift, y)))
       ShearWrappingRow(bytes + rowBytes * static_cast<std::size_t>(y), held.data(), heldFrom, st, y,
-                     ShiftOf(drift, y));
+                       ShiftOf(drift, y));
 }
 
 SlantEstimate EstimateSlant(const RgbPicture& picture) {
   return EstimateSlant(picture.Bytes(), picture.Width(), picture.Height(), 3);
 }
+
+namespace {
+
+// The search over every `step`-th pair of rows `gap` apart, within `within`
+// of `around`; `step` a multiple of the passes' so that the rows are among
+// those worked out.
+bool SearchFrom(const Brightness& grey, int width, int height, int step, int gap, double around,
+                double within, double& drift) {
+  std::vector<slant::RowPair> pairs;
+  for (int y = 0; y + gap < height; y += step) pairs.push_back({grey.Row(y), grey.Row(y + gap)});
+  return slant::SearchDrift(pairs, width, gap, around, within, drift);
+}
+
+// How alike the moved rows of a pair are, as most of the picture has them:
+// near 1 for a picture, 0 or less for noise. The median, because the few
+// rows that differ from their neighbours (a grid line across the chart, the
+// edge of a block of text) weigh the more the further apart the rows
+// compared lie; of the pairs that vary, so that the black after a
+// picture's end, which says nothing, does not count.
+double CoherenceOf(const std::vector<Likeness>& likeness) {
+  double total = 0;
+  for (const Likeness& pair : likeness) total += pair.weight;
+  const double least =
+      kLeastVariation * total / static_cast<double>(std::max<std::size_t>(likeness.size(), 1));
+  std::vector<float> varying;
+  for (const Likeness& pair : likeness)
+    if (pair.weight > 0 && pair.weight >= least) varying.push_back(pair.alike);
+  if (varying.empty()) return 0.0;
+  const auto middle = varying.begin() + static_cast<long>(varying.size() / 2);
+  std::nth_element(varying.begin(), middle, varying.end());
+  return *middle;
+}
+
+}  // namespace
 
 SlantEstimate EstimateSlant(const uint8_t* bytes, int width, int height, int channels) {
   SlantEstimate estimate;
@@ -329,36 +397,33 @@ SlantEstimate EstimateSlant(const uint8_t* bytes, int width, int height, int cha
   // estimate refines it beyond the range where that holds. Each band of
   // rows gives its own estimate and the bands vote: a few rows of start or
   // stop tone (stripes whose phase moves from row to row) or a change of
-  // picture would otherwise pull the whole.
-  const auto gapOf = [height](const Pass& plan) { return std::clamp(plan.gap, 1, (height - 1) / 4); };
-  std::vector<int> gaps;
-  for (const Pass& plan : kPlan) gaps.push_back(gapOf(plan));
-  const int rowStep = RowStep(width, height);
-  const Brightness grey(bytes, width, height, channels, rowStep, gaps);
+  // picture would otherwise pull the whole. The search puts the first
+  // estimate within that range.
+  const auto gapOf = [height](int gap) { return std::clamp(gap, 1, (height - 1) / 4); };
+  const int near = gapOf(kNearGap), far = gapOf(kFarGap);
+  const int rowStep = RowStep(width, height, kPairPixels);
+  const Brightness grey(bytes, width, height, channels, rowStep, {near, far});
+  const int searchStep = std::max(rowStep, RowStep(width, height, kSearchPixels));
+  double coarse = 0, drift = 0;
+  if (!SearchFrom(grey, width, height, searchStep, near, 0.0, kSearchDrift, coarse) ||
+      !SearchFrom(grey, width, height, searchStep, far, coarse, kFineDrift, drift))
+    return estimate;
   std::vector<float> scratch(2 * (static_cast<std::size_t>(width) + 2));
   std::vector<PairSums> bands;
-  double drift = 0;
-  double coherence = 0;
+  std::vector<Likeness> likeness;
   Vote vote;
   for (int pass = 0; pass < kPasses; ++pass) {
     const Pass& plan = kPlan[std::min(pass, kPlanLength - 1)];
-    const int gap = gapOf(plan);
-    SumPairs(grey, width, height, rowStep, drift, gap, plan.limit, scratch, bands);
-    vote = Poll(bands, kTolerance * gap);
+    SumPairs(grey, width, height, rowStep, drift, far, plan.limit, scratch, bands, likeness);
+    vote = Poll(bands, kTolerance * far);
     if (!vote.ok) return estimate;
-    if (gap == 1) {
-      // Neighbouring rows must be alike once moved (noise is not).
-      PairSums whole;
-      for (const PairSums& band : bands) {
-        whole.changeSquare += band.changeSquare;
-        whole.variation += band.variation;
-      }
-      coherence = whole.variation > 0 ? 1.0 - whole.changeSquare / whole.variation : 0.0;
-    }
-    const double step = std::clamp(vote.step / gap, -kMostDrift, kMostDrift);
+    const double step = std::clamp(vote.step / far, -kMostDrift, kMostDrift);
     drift -= step;
     if (pass >= kPlanLength - 1 && std::abs(step) < kSettled) break;
   }
+  // Rows must be alike once moved (noise is not).
+  SumPairs(grey, width, height, rowStep, drift, near, kPlan[0].limit, scratch, bands, likeness);
+  const double coherence = CoherenceOf(likeness);
   if (coherence < kLeastCoherence || vote.share < kLeastShare || std::abs(drift) > kMostDrift)
     return estimate;
   estimate.confident = true;

@@ -43,11 +43,15 @@ struct SlantEstimate {
 
 // Estimates the slant from the drift of the picture's vertical structure
 // (margins, bars, grid lines, text columns) between bands of rows. Drifts
-// up to `kMostDrift` pixels per row are found. Pictures without enough rows,
-// without vertical structure (noise, pure horizontal stripes) or whose bands
-// disagree give `confident` false. Deterministic. About 12 ms on
-// 1280 x 2400 (large pictures are compared on every few rows only).
-inline constexpr double kMostDrift = 1.0;
+// up to `kMostDrift` pixels per row either way are found, in every way the
+// receiver writes its lines into rows: 4 pixels a row is a sound card
+// 2,000 ppm off at 120 lines per minute and index 576 (there three lines
+// of 1280 pixels make two rows). A steeper drift gives `confident` false,
+// as do pictures without enough rows, without vertical structure (noise,
+// pure horizontal stripes) or whose bands disagree. Deterministic. About
+// 15 ms on 1280 x 2400 (large pictures are compared on every few rows
+// only).
+inline constexpr double kMostDrift = 4.0;
 SlantEstimate EstimateSlant(const RgbPicture& picture);
 SlantEstimate EstimateSlant(const uint8_t* bytes, int width, int height, int channels);
 
@@ -55,8 +59,8 @@ SlantEstimate EstimateSlant(const uint8_t* bytes, int width, int height, int cha
 // pixel or more: less would change nothing a viewer could see.
 bool WorthShearing(double drift, int height);
 
-// Estimates and, when the estimate is confident and worth shearing, shears. Returns the estimate; the picture is
-// unchanged when nothing was done.
+// Estimates and, when the estimate is confident and worth shearing, shears. Returns the estimate;
+// the picture is unchanged when nothing was done.
 SlantEstimate Straighten(RgbPicture& picture);
 SlantEstimate Straighten(uint8_t* bytes, int width, int height, int channels);
 

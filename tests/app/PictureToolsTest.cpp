@@ -6,6 +6,7 @@
 #include <wx/docview.h>
 #include <wx/mdi.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -21,6 +22,7 @@
 #include "app/picture/corvoView.h"
 #include "common/SettingsKeys.h"
 #include "picture/PngWrite.h"
+#include "picture/Straighten.h"
 #include "reception/CReception.h"
 #include "support/TempFolder.h"
 
@@ -522,6 +524,34 @@ TEST_F(PictureTools, StraightenByHandUprightsTheDraggedLine) {
   }
   Command(ID_UNDO);
   EXPECT_TRUE(Same(doc, slanted));
+}
+
+// "Straighten Automatically" takes out a slant as steep as the engine finds
+// (2.8 pixels a row, a sound card 1,500 ppm off at 120/576), leaving the
+// picture the engine itself leaves: no limit of its own.
+TEST_F(PictureTools, StraightenAutomaticallyTakesOutASteepSlant) {
+  constexpr int kWidth = 640, kHeight = 400;
+  constexpr double kDrift = 2.8;
+  wxImage slanted(kWidth, kHeight);
+  unsigned char* p = slanted.GetData();
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x, p += 3) {
+      const long shift = std::lround(kDrift * y);
+      const int column = static_cast<int>(((x - shift) % kWidth + kWidth) % kWidth);
+      const bool dark = column % 80 < 3 || (column > 300 && column < 310);
+      p[0] = p[1] = p[2] = static_cast<unsigned char>(dark ? 20 : 150 + column / 8);
+    }
+  ASSERT_TRUE(slanted.SaveFile(folder / "steep.dib", wxBITMAP_TYPE_BMP));
+  corvoDoc* doc = Open(folder / "steep.dib");
+  ASSERT_NE(doc, nullptr);
+  picture::RgbPicture expected = doc->Engine().Picture();
+  const picture::SlantEstimate estimate = picture::Straighten(expected);
+  ASSERT_TRUE(estimate.confident);
+  EXPECT_NEAR(estimate.drift, kDrift, 0.01);
+  Command(ID_STRAIGHTENAUTO);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_TRUE(Messages().messages.empty());
+  EXPECT_TRUE(doc->Engine().Picture() == expected);
 }
 
 // "Change colour scheme" opens this picture's palette editor; a preset

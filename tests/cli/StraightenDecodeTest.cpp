@@ -26,13 +26,16 @@ class StraightenDecode : public testing::Test {
  protected:
   // The test chart broadcast to a receiver whose sound card runs at
   // `skew` samples per pixel x 1e6 instead of the exact 8613281.
-  std::string Broadcast(double skew) {
-    const std::string path = folder / ("chart-" + std::to_string(std::lround(skew)) + ".wav");
+  std::string Broadcast(double skew, int linesPerMinute = 120, int index = 576) {
+    const std::string path =
+        folder / ("chart-" + std::to_string(std::lround(skew)) + "-" +
+                  std::to_string(linesPerMinute) + "-" + std::to_string(index) + ".wav");
     siggen::RenderOptions options;
     options.timeStretch = siggen::StretchForPixelClock(skew);
     std::string error;
-    EXPECT_TRUE(WriteRecording(siggen::FaxBroadcast(ShortBroadcast(120, 576), TestChart(kChartLines)),
-                               path, error, options))
+    EXPECT_TRUE(WriteRecording(
+        siggen::FaxBroadcast(ShortBroadcast(linesPerMinute, index), TestChart(kChartLines)), path,
+        error, options))
         << error;
     return path;
   }
@@ -55,10 +58,11 @@ class StraightenDecode : public testing::Test {
   int runs = 0;
 };
 
-// How far the chart's bar moves from its first row to its last, in pixels.
-double BarDrift(const SavedPicture& p) {
+// How far the chart's bar moves from its first row to its last, in pixels;
+// the chart takes more than `leastRows` rows.
+double BarDrift(const SavedPicture& p, int leastRows = kChartLines / 2) {
   const ChartRows rows = FindChartRows(p);
-  EXPECT_GT(rows.count, kChartLines / 2);
+  EXPECT_GT(rows.count, leastRows);
   if (rows.count < 2) return 1e9;
   const int last = rows.first + rows.count - 1;
   // Rows next to the ends may be cut by the reception's start and stop:
@@ -81,8 +85,8 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 TEST_F(StraightenDecode, ASlantedChartComesOutStraight) {
   const struct {
     double skew;
-    double leastDrift;  // as received
-  } cases[] = {{8614500, 20}, {8612000, 20}};
+    double leastDrift;                                                         // as received
+  } cases[] = {{8614500, 20}, {8612000, 20}, {8626201, 300}, {8600361, 300}};  // 141 and 1,500 ppm
   for (const auto& c : cases) {
     const std::string input = Broadcast(c.skew);
     const auto received = ReadSavedPicture(DecodeOne(input, {}));
@@ -97,6 +101,35 @@ TEST_F(StraightenDecode, ASlantedChartComesOutStraight) {
   const std::string exact = Broadcast(8613281);
   const std::string plain = DecodeOne(exact, {}), straight = DecodeOne(exact, {"--straighten"});
   EXPECT_EQ(FileBytes(plain), FileBytes(straight));
+}
+
+// The other speeds and indexes write their lines into rows otherwise (at
+// 288 two lines make three rows, at 240 lines per minute two or three lines
+// make one): the slant of each, as steep as the bound allows at 240/576,
+// comes out too.
+TEST_F(StraightenDecode, EverySpeedAndIndexComesOutStraight) {
+  const struct {
+    int linesPerMinute, index;
+    double skew;
+  } cases[] = {{120, 288, 8626201}, {120, 288, 8600361}, {240, 288, 8626201}, {240, 576, 8621894}};
+  for (const auto& c : cases) {
+    const std::string input = Broadcast(c.skew, c.linesPerMinute, c.index);
+    const std::vector<std::string> mode = {"--lpm", std::to_string(c.linesPerMinute), "--ioc",
+                                           std::to_string(c.index)};
+    std::vector<std::string> straighten = mode;
+    straighten.push_back("--straighten");
+    const auto received = ReadSavedPicture(DecodeOne(input, mode));
+    const auto straightened = ReadSavedPicture(DecodeOne(input, straighten));
+    ASSERT_TRUE(received && straightened);
+    // At 240/576 three lines make a row.
+    const double before = BarDrift(*received, kChartLines / 4);
+    const double after = BarDrift(*straightened, kChartLines / 4);
+    const std::string name = std::to_string(c.linesPerMinute) + "/" + std::to_string(c.index) +
+                             " skew " + std::to_string(std::lround(c.skew));
+    EXPECT_GT(std::abs(before), 50) << name;
+    EXPECT_LE(std::abs(after), 1.5) << name << ": " << before << " -> " << after;
+    RecordProperty(name, std::to_string(before) + " -> " + std::to_string(after));
+  }
 }
 
 // The PNG copy: the bitmap's pixels exactly, as 8-bit grey, compressed, with
@@ -115,7 +148,8 @@ TEST_F(StraightenDecode, ThePngCopyHoldsTheBitmapsPixels) {
   ASSERT_EQ(contents.picture.Height(), saved->Height());
   int differing = 0;
   for (int y = 0; y < saved->Height(); ++y)
-    for (int x = 0; x < saved->Width(); ++x) differing += contents.picture.At(x, y).red != saved->Row(y)[x];
+    for (int x = 0; x < saved->Width(); ++x)
+      differing += contents.picture.At(x, y).red != saved->Row(y)[x];
   EXPECT_EQ(differing, 0);
   EXPECT_LT(bytes.size(), static_cast<std::size_t>(saved->Width()) * saved->Height() / 3);
   std::vector<std::string> keys;

@@ -16,6 +16,7 @@
 namespace {
 
 using picture::RgbPicture;
+using slanted::Geometry;
 
 // A grey picture whose pixel i (counted along the rows) is 10 * i, so that
 // a shear's sources can be read off its output.
@@ -38,6 +39,66 @@ std::vector<int> Row(const RgbPicture& p, int y) {
 double BarDrift(const RgbPicture& p) {
   return slanted::BarColumn(p, p.Height() - 1) - slanted::BarColumn(p, 0);
 }
+
+// The bar's lean over the picture's height: the least-squares slope of its
+// column down the rows (followed round the circle) times the height. The
+// rows next to the ends, which a shear wraps on themselves, are left out.
+double BarLean(const RgbPicture& p) {
+  const int first = 8, last = p.Height() - 9, width = p.Width();
+  double previous = slanted::BarColumn(p, first), column = previous;
+  double n = 0, sy = 0, sc = 0, syy = 0, syc = 0;
+  for (int y = first; y <= last; y += 4) {
+    const double here = slanted::BarColumn(p, y);
+    double moved = here - previous;
+    moved -= width * std::round(moved / width);
+    column += moved;
+    previous = here;
+    n += 1;
+    sy += y;
+    sc += column;
+    syy += static_cast<double>(y) * y;
+    syc += y * column;
+  }
+  return (n * syc - sy * sc) / (n * syy - sy * sy) * (p.Height() - 1);
+}
+
+// `height` rows of a chart written in `geometry` by a receiver whose rows
+// drift `rowDrift` pixels each.
+RgbPicture ChartWrittenAs(Geometry geometry, int width, int height, double rowDrift) {
+  const double lineDrift = rowDrift / slanted::LinesPerRow(geometry);
+  return slanted::WrittenAs(
+      geometry,
+      slanted::Received(slanted::Chart(width, slanted::LinesFor(geometry, height)), lineDrift),
+      height);
+}
+
+const char* NameOf(Geometry geometry) {
+  switch (geometry) {
+    case Geometry::Slow576:
+      return "120/576";
+    case Geometry::Slow288:
+      return "120/288";
+    case Geometry::Fast576:
+      return "240/576";
+    case Geometry::Fast288:
+      return "240/288";
+    case Geometry::Lines:
+      break;
+  }
+  return "line a row";
+}
+
+// The estimate is confident and finds `drift` to within `within` pixels a
+// row.
+void ExpectFound(const picture::SlantEstimate& e, double drift, const std::string& name,
+                 double within = 0.002) {
+  EXPECT_TRUE(e.confident) << name;
+  EXPECT_GT(e.confidence, 0.5) << name;
+  EXPECT_NEAR(e.drift, drift, within) << name;
+}
+
+constexpr Geometry kGeometries[] = {Geometry::Lines, Geometry::Slow576, Geometry::Slow288,
+                                    Geometry::Fast576, Geometry::Fast288};
 
 }  // namespace
 
@@ -87,8 +148,8 @@ TEST(Shear, DriftThroughTwoPoints) {
     bool ok;
     double drift;
   } cases[] = {
-      {10, 0, 20, 100, true, 0.1},   {20, 100, 10, 0, true, 0.1}, {50, 10, 40, 60, true, -0.2},
-      {5, 7, 5, 300, true, 0.0},     {10, 5, 90, 5, false, 0.0},
+      {10, 0, 20, 100, true, 0.1}, {20, 100, 10, 0, true, 0.1}, {50, 10, 40, 60, true, -0.2},
+      {5, 7, 5, 300, true, 0.0},   {10, 5, 90, 5, false, 0.0},
   };
   for (const auto& c : cases) {
     double drift = 0;
@@ -102,8 +163,8 @@ TEST(Shear, AlongTheBarStraightensIt) {
   const RgbPicture chart = slanted::Chart(400, 300);
   RgbPicture p = slanted::Received(chart, 0.3);
   double drift = 0;
-  ASSERT_TRUE(picture::DriftThrough(slanted::BarColumn(p, 20), 20, slanted::BarColumn(p, 280), 280,
-                                    drift));
+  ASSERT_TRUE(
+      picture::DriftThrough(slanted::BarColumn(p, 20), 20, slanted::BarColumn(p, 280), 280, drift));
   EXPECT_NEAR(BarDrift(p), 0.3 * 299, 2.0);
   picture::Shear(p, drift);
   EXPECT_NEAR(BarDrift(p), 0.0, 1.0);
@@ -117,17 +178,15 @@ TEST(Straighten, ChartsReceivedWithAClockErrorComeOutStraight) {
     int width, height;
     double drift;
   };
-  for (const Case& c : {Case{640, 600, 0.02}, Case{640, 600, 0.1}, Case{640, 600, -0.1},
-                        Case{640, 600, 0.35}, Case{640, 600, -0.5}, Case{640, 600, 0.9},
-                        Case{1280, 2400, 0.2}, Case{1280, 2400, -0.7}}) {
+  for (const Case& c :
+       {Case{640, 600, 0.02}, Case{640, 600, 0.1}, Case{640, 600, -0.1}, Case{640, 600, 0.35},
+        Case{640, 600, -0.5}, Case{640, 600, 0.9}, Case{1280, 2400, 0.2}, Case{1280, 2400, -0.7}}) {
     const std::string name = std::to_string(c.width) + " x " + std::to_string(c.height) +
                              " drift " + std::to_string(c.drift);
     RgbPicture p = slanted::Received(slanted::Chart(c.width, c.height), c.drift);
     const double before = BarDrift(p);
     const picture::SlantEstimate e = picture::Straighten(p);
-    ASSERT_TRUE(e.confident) << name;
-    EXPECT_GT(e.confidence, 0.5) << name;
-    EXPECT_NEAR(e.drift, c.drift, 0.002) << name;
+    ExpectFound(e, c.drift, name);
     const double after = BarDrift(p);
     EXPECT_LT(std::abs(after), 1.0) << name << ": " << before << " -> " << after;
     RecordProperty(name, std::to_string(before) + " -> " + std::to_string(after));
@@ -227,4 +286,101 @@ TEST(DocumentStraighten, AStraightPictureOrANullDragKeepsPictureAndUndo) {
   EXPECT_TRUE(doc.BufferSaved());
   EXPECT_TRUE(doc.Shear(-0.25));
   EXPECT_NEAR(std::abs(BarDrift(doc.Picture())), 0.25 * 599, 2.0);
+}
+
+// Steep slants, up to a sound card 2,000 ppm off at 120/576, both sizes, in
+// every way the receiver writes its lines into rows (averaged rows, rows
+// written twice, pixels written twice): found to the same precision, and
+// the bar's lean over the picture's height taken out. At 240 lines per
+// minute 1200 rows (3,600 lines at 576) are already a long broadcast.
+TEST(Straighten, SteepSlantsInEveryRowGeometryComeOutStraight) {
+  struct Case {
+    Geometry geometry;
+    int width, height;
+    double drift;  // pixels per picture row
+  };
+  const Case cases[] = {
+      {Geometry::Lines, 640, 600, 0.5},      {Geometry::Lines, 640, 600, -0.5},
+      {Geometry::Lines, 640, 600, 1.5},      {Geometry::Lines, 640, 600, -1.5},
+      {Geometry::Lines, 640, 600, 2.8},      {Geometry::Lines, 640, 600, -2.8},
+      {Geometry::Lines, 1280, 2400, 0.5},    {Geometry::Lines, 1280, 2400, -1.5},
+      {Geometry::Lines, 1280, 2400, 2.8},    {Geometry::Lines, 1280, 2400, -2.8},
+      {Geometry::Slow576, 1280, 2400, 2.8},  {Geometry::Slow576, 1280, 2400, -1.5},
+      {Geometry::Slow576, 1280, 2400, -3.8}, {Geometry::Slow576, 640, 600, 0.5},
+      {Geometry::Slow288, 1280, 2400, -2.8}, {Geometry::Slow288, 1280, 2400, 1.5},
+      {Geometry::Slow288, 640, 600, 2.8},    {Geometry::Fast576, 1280, 1200, 2.8},
+      {Geometry::Fast576, 1280, 1200, -0.5}, {Geometry::Fast288, 1280, 1200, -2.8},
+      {Geometry::Fast288, 1280, 1200, 1.5},  {Geometry::Fast576, 1280, 1200, -1.5},
+      {Geometry::Slow576, 1280, 1200, 2.8},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(NameOf(c.geometry)) + " " + std::to_string(c.width) +
+                             " x " + std::to_string(c.height) + " drift " + std::to_string(c.drift);
+    RgbPicture p = ChartWrittenAs(c.geometry, c.width, c.height, c.drift);
+    const double before = BarLean(p);
+    const picture::SlantEstimate e = picture::Straighten(p);
+    // At 240 lines per minute every pixel is written twice, which holds the
+    // edges to pairs of columns.
+    const bool fast = c.geometry == Geometry::Fast576 || c.geometry == Geometry::Fast288;
+    ExpectFound(e, c.drift, name, fast ? 0.003 : 0.002);
+    const double after = BarLean(p);
+    // Where the lines are merged, a row continued into the next one meets
+    // a later line there (a fraction of a line's drift off each time):
+    // what is left grows with the times the bar wraps, under 1 % of the lean.
+    const double most = c.geometry == Geometry::Lines ? 1.0 : 0.01 * std::abs(before);
+    EXPECT_LT(std::abs(after), most) << name << ": " << before << " -> " << after;
+    RecordProperty(name, std::to_string(before) + " -> " + std::to_string(after));
+  }
+}
+
+// A chart received through noise of up to +/-40 grey levels: its slant,
+// gentle or steep, is found as on a clean one, and taking it out of the
+// clean chart straightens that (the noise itself would blur the bar's
+// measured lean).
+TEST(Straighten, NoisyChartsSlantIsFoundAsOnACleanOne) {
+  for (double drift : {0.3, 2.8, -3.6}) {
+    RgbPicture clean = slanted::Received(slanted::Chart(1280, 1200), drift);
+    const std::string name = "noisy, drift " + std::to_string(drift);
+    const picture::SlantEstimate e = picture::EstimateSlant(slanted::WithNoise(clean, 40));
+    ExpectFound(e, drift, name);
+    picture::Shear(clean, e.drift);
+    EXPECT_LT(std::abs(BarLean(clean)), 1.0) << name;
+  }
+}
+
+// Straight charts in every row geometry, and noise written as the receiver
+// writes it (at 288 every other noise row twice): nothing to take out.
+TEST(Straighten, StraightChartsAndNoiseInEveryRowGeometryAreLeftAlone) {
+  for (Geometry geometry : kGeometries) {
+    const RgbPicture chart = ChartWrittenAs(geometry, 1280, 1200, 0.0);
+    const RgbPicture noise =
+        slanted::WrittenAs(geometry, slanted::Noise(1280, slanted::LinesFor(geometry, 1200)), 1200);
+    for (const RgbPicture* original : {&chart, &noise}) {
+      RgbPicture p = *original;
+      const picture::SlantEstimate e = picture::Straighten(p);
+      EXPECT_EQ(e.confident, original == &chart) << NameOf(geometry);
+      EXPECT_LT(std::abs(e.drift) * p.Height(), 0.5) << NameOf(geometry);
+      EXPECT_TRUE(p == *original) << NameOf(geometry);
+    }
+  }
+}
+
+// Beyond the steepest drift searched for, a picture is either straightened
+// correctly or left exactly as received: never sheared by a wrong drift.
+TEST(Straighten, SlantsBeyondTheBoundAreNeverTakenOutWrongly) {
+  for (double drift : {4.5, -5.0, 6.5, -9.0, 14.0}) {
+    for (Geometry geometry : {Geometry::Lines, Geometry::Slow288}) {
+      const RgbPicture received = ChartWrittenAs(geometry, 1280, 1200, drift);
+      RgbPicture p = received;
+      const picture::SlantEstimate e = picture::Straighten(p);
+      const std::string name = std::string(NameOf(geometry)) + " drift " + std::to_string(drift);
+      if (e.confident) {
+        EXPECT_NEAR(e.drift, drift, 0.002) << name;
+        EXPECT_LT(std::abs(BarLean(p)), 1.0) << name;
+      } else {
+        EXPECT_TRUE(p == received) << name;
+      }
+      RecordProperty(name, e.confident ? std::to_string(e.drift) : "left alone");
+    }
+  }
 }
