@@ -18,7 +18,10 @@ constexpr std::array<int, 3> kSearchMixersHz{2000, 2200, 1800};
 constexpr double kFarShare = 0.25;
 // Half the evidence is a block old: the scale follows within seconds.
 constexpr double kKeep = 0.5;
-constexpr double kCloseHz = 60.0;  // a peak pair this close is drift
+// A peak pair this close is drift, which moves both tones alike: only the
+// centre follows it. (A swing the baseband filter rounds off, as the 450 Hz
+// stop tone's, brings its peaks in from both sides.)
+constexpr double kCloseHz = 60.0;
 constexpr int kBlocksBeforeJump = 3;
 constexpr double kFollowShare = 0.25;
 // Tunings stations keep to: a pair heard within this of one is that one,
@@ -113,8 +116,9 @@ void FaxTuner::Follow() {
     const ToneScale settled = Settled(*heard);
     if (Close(settled, scale_)) {
       blocksElsewhere_ = 0;
-      scale_.blackHz += kFollowShare * (settled.blackHz - scale_.blackHz);
-      scale_.whiteHz += kFollowShare * (settled.whiteHz - scale_.whiteHz);
+      const double drift = kFollowShare * (settled.CentreHz() - scale_.CentreHz());
+      scale_.blackHz += drift;
+      scale_.whiteHz += drift;
       CentreMixer();
     } else if (++blocksElsewhere_ >= kBlocksBeforeJump) {
       Lock(*heard);

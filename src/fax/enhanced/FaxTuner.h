@@ -11,8 +11,9 @@
 // moves the mixer by 200 Hz a block in turn, so that a far-off fax is heard
 // unfolded at one of its three places. A tuning counts as found when two blocks running agree on
 // it. Once a tuning is found the mixer sits on its centre; a new
-// peak pair close by moves the scale a quarter of the way there, one further
+// peak pair close by moves the scale's centre a quarter of the way there, one further
 // off must be seen in three blocks running before the scale jumps to it.
+// Drift moves the centre only; the shift found first is kept.
 
 #include <optional>
 
