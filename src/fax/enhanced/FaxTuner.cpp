@@ -16,8 +16,6 @@ constexpr std::array<int, 3> kSearchMixersHz{2000, 2200, 1800};
 // what a far-off fax sounds like at one place says little about where it
 // is (a tone beyond the edge comes back from the other side).
 constexpr double kFarShare = 0.25;
-// Half the evidence is a block old: the scale follows within seconds.
-constexpr double kKeep = 0.5;
 // A peak pair this close is drift, which moves both tones alike: only the
 // centre follows it. (A swing the baseband filter rounds off, as the 450 Hz
 // stop tone's, brings its peaks in from both sides.)
@@ -79,14 +77,18 @@ void FaxTuner::EndOfBlock() {
     Search();
 }
 
-// A first tuning must be heard in two blocks running: in deep noise a
-// block's peaks can be a chance bump of the noise, which the next block
-// does not repeat.
+// A first tuning must be heard in two blocks running, the second with the
+// mixer on its centre: in deep noise a block's peaks can be a chance bump
+// of the noise, which the next block does not repeat, and a tone near the
+// edge of the baseband filter settles slowly after each change, so that
+// its peak lies a few tens of hertz towards the mixer.
 void FaxTuner::Search() {
   if (const std::optional<ToneScale> heard = histogram_.Tuning(mixerHz_)) {
-    if (candidate_ && Close(*heard, *candidate_)) Lock(*heard);
+    const bool centred = std::abs(heard->CentreHz() - mixerHz_) <= kMixerStepHz;
+    if (centred && candidate_ && Close(*heard, *candidate_)) Lock(*heard);
+    if (!centred) Centre(heard->CentreHz());
     candidate_ = heard;
-    histogram_.Decay(kKeep);
+    histogram_.Clear();
     return;
   }
   candidate_.reset();
@@ -98,7 +100,7 @@ void FaxTuner::Search() {
     return;
   }
   if (const std::optional<double> middle = histogram_.MidRange()) Centre(*middle);
-  histogram_.Decay(kKeep);
+  histogram_.Clear();
 }
 
 // No black and white yet, but a signal swinging about a centre: the scale
@@ -124,7 +126,7 @@ void FaxTuner::Follow() {
       Lock(*heard);
     }
   }
-  histogram_.Decay(kKeep);
+  histogram_.Clear();
 }
 
 void FaxTuner::Lock(const ToneScale& heard) {

@@ -5,7 +5,9 @@
 // dial offsets, DWD's +/-425 Hz shift, a receiver tuned a few tens of hertz
 // off), so the demodulator cannot assume 1600/2400 Hz.
 //
-// Fed one tone per pixel and asked once per block of pixels. Until it has
+// Fed one tone per pixel and asked once per block of pixels; each block is
+// weighed on its own, so that a picture white for a while cannot pair the
+// last black heard with the white of now. Until it has
 // found a tuning it keeps the standard scale; once many tones have been
 // heard near the edge of what the discriminator reads without folding, it
 // moves the mixer by 200 Hz a block in turn, so that a far-off fax is heard

@@ -7,7 +7,7 @@ namespace enhancedfax {
 namespace {
 
 constexpr int kSmoothBins = 2;  // either side: peaks are judged over 50 Hz
-constexpr int kPeakBins = 3;    // either side: a peak's tone is its mean over 70 Hz
+constexpr int kPeakBins = 3;    // either side: a peak's tone is the mean over 70 Hz
 // Fewer tones than this (about a fifth of a second) say nothing.
 constexpr double kFewestTones = 500.0;
 // A peak holds at least this share of all tones within 50 Hz...
@@ -31,10 +31,6 @@ int BinOf(double hz) {
 
 }  // namespace
 
-void ToneHistogram::Decay(double keep) {
-  for (double& c : counts_) c *= keep;
-}
-
 double ToneHistogram::Total() const {
   double total = 0;
   for (double c : counts_) total += c;
@@ -52,7 +48,7 @@ double ToneHistogram::PeakHz(int bin) const {
   double weight = 0, sum = 0;
   for (int k = std::max(0, bin - kPeakBins); k <= std::min(kBins - 1, bin + kPeakBins); ++k) {
     weight += counts_[static_cast<std::size_t>(k)];
-    sum += counts_[static_cast<std::size_t>(k)] * BinCentreHz(k);
+    sum += sums_[static_cast<std::size_t>(k)];
   }
   return sum / weight;
 }

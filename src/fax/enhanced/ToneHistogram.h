@@ -29,12 +29,15 @@ class ToneHistogram {
   // Tones heard further out than this may be folded ones.
   static constexpr double kNearEdgeHz = 550.0;
 
-  void Clear() { counts_.fill(0.0); }
-  // Old evidence counts for less: every count is multiplied by `keep`.
-  void Decay(double keep);
+  void Clear() {
+    counts_.fill(0.0);
+    sums_.fill(0.0);
+  }
   void Add(double hz) {
     const double at = (hz - kLowestHz) / kBinHz;
-    if (at >= 0 && at < kBins) counts_[static_cast<std::size_t>(at)] += 1.0;
+    if (!(at >= 0 && at < kBins)) return;
+    counts_[static_cast<std::size_t>(at)] += 1.0;
+    sums_[static_cast<std::size_t>(at)] += hz;
   }
 
   // Black and white at the two outermost clear peaks, when they are far
@@ -57,6 +60,7 @@ class ToneHistogram {
   double Percentile(double share, double total) const;
 
   std::array<double, kBins> counts_{};
+  std::array<double, kBins> sums_{};  // of the tones in each bin: a peak's exact mean
 };
 
 }  // namespace enhancedfax
