@@ -45,12 +45,14 @@ class Mixer {
 // alike in transposed direct form II.
 class ComplexLowPass {
  public:
-  static constexpr int kSections = 3;  // sixth order
+  static constexpr int kSections = 3;  // sixth order (Step() has them written out)
   explicit ComplexLowPass(double cutoffHz);
   void Reset();
   std::complex<double> Step(std::complex<double> x) {
-    for (Section& s : sections_) x = s.Step(x);
-    return x;
+    // Written out: as a loop the compiler keeps the state in memory.
+    x = sections_[0].Step(x);
+    x = sections_[1].Step(x);
+    return sections_[2].Step(x);
   }
 
  private:

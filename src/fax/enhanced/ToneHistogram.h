@@ -34,7 +34,7 @@ class ToneHistogram {
     sums_.fill(0.0);
   }
   void Add(double hz) {
-    const double at = (hz - kLowestHz) / kBinHz;
+    const double at = (hz - kLowestHz) * (1 / kBinHz);
     if (!(at >= 0 && at < kBins)) return;
     counts_[static_cast<std::size_t>(at)] += 1.0;
     sums_[static_cast<std::size_t>(at)] += hz;
