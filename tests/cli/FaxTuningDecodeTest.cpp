@@ -14,9 +14,6 @@
 
 namespace {
 
-// Black 1450 Hz, white 2250 Hz.
-constexpr double kCentreHz = 1850;
-
 struct TuningRun {
   const char* name;
   std::vector<std::string> options;
@@ -27,12 +24,9 @@ struct TuningRun {
 class FaxTuningDecode : public testing::TestWithParam<TuningRun> {
  protected:
   static std::string Recording(const TempFolder& folder) {
-    siggen::FaxParameters parameters = ShortBroadcast(120, 576);
-    parameters.centreHz = kCentreHz;
     std::string error;
     const std::string path = folder / "broadcast.wav";
-    EXPECT_TRUE(WriteRecording(siggen::FaxBroadcast(parameters, TestChart(40)), path, error))
-        << error;
+    EXPECT_TRUE(WriteRecording(LowTunedBroadcast(), path, error)) << error;
     return path;
   }
   TempFolder folder;

@@ -14,9 +14,6 @@
 
 namespace {
 
-// A broadcast tuned 150 Hz low: black 1450 Hz, white 2250 Hz.
-constexpr double kCentreHz = 1850;
-
 struct TuningCase {
   const char* name;
   const char* centre;
@@ -33,12 +30,9 @@ constexpr int kShownWithinHz = 30;
 class FaxTuningReception : public testing::TestWithParam<TuningCase> {
  protected:
   std::string Record() {
-    siggen::FaxParameters parameters = ShortBroadcast(120, 576);
-    parameters.centreHz = kCentreHz;
     std::string error;
     const std::string path = folder / "broadcast.wav";
-    EXPECT_TRUE(WriteRecording(siggen::FaxBroadcast(parameters, TestChart(40)), path, error))
-        << error;
+    EXPECT_TRUE(WriteRecording(LowTunedBroadcast(), path, error)) << error;
     return path;
   }
   TempFolder folder;
