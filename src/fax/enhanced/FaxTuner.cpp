@@ -27,6 +27,9 @@ constexpr double kFollowShare = 0.25;
 // kInsideHz, so that a white heard a few hertz low still reads as white.
 constexpr double kSnapHz = 20.0;
 constexpr double kInsideHz = 8.0;
+// While nothing is heard, half the evidence is carried into the next
+// block: a fax in deep noise shows its peaks only over a few seconds.
+constexpr double kKeepSearching = 0.5;
 // The centres a fax is looked for at.
 constexpr double kLowestCentreHz = 1700.0;
 constexpr double kHighestCentreHz = 2300.0;
@@ -100,7 +103,7 @@ void FaxTuner::Search() {
     return;
   }
   if (const std::optional<double> middle = histogram_.MidRange()) Centre(*middle);
-  histogram_.Clear();
+  histogram_.Decay(kKeepSearching);
 }
 
 // No black and white yet, but a signal swinging about a centre: the scale

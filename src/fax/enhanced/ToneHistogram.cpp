@@ -19,6 +19,9 @@ constexpr double kValleyDepth = 0.5;
 // A swing between two tones dwells at its ends, so its middle holds fewer
 // tones than its sides; one tone in noise is heard most often in the middle.
 constexpr double kSwingDip = 0.85;
+// ... and spends about as long at either end: phasing, mostly black with a
+// short white pulse, is no swing about the middle of its tones.
+constexpr double kSwingImbalance = 0.25;
 
 double BinCentreHz(int bin) {
   return ToneHistogram::kLowestHz + (bin + 0.5) * ToneHistogram::kBinHz;
@@ -30,6 +33,11 @@ int BinOf(double hz) {
 }
 
 }  // namespace
+
+void ToneHistogram::Decay(double keep) {
+  for (double& c : counts_) c *= keep;
+  for (double& s : sums_) s *= keep;
+}
 
 double ToneHistogram::Total() const {
   double total = 0;
@@ -98,6 +106,9 @@ std::optional<double> ToneHistogram::MidRange() const {
   const double sides =
       std::min(Smoothed(BinOf(Percentile(0.1, total))), Smoothed(BinOf(Percentile(0.9, total))));
   if (Smoothed(BinOf(middle)) >= kSwingDip * sides) return std::nullopt;
+  double below = 0;
+  for (int k = 0; k < BinOf(middle); ++k) below += counts_[static_cast<std::size_t>(k)];
+  if (std::abs(below / total - 0.5) > kSwingImbalance) return std::nullopt;
   return middle;
 }
 

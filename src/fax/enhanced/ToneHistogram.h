@@ -33,6 +33,8 @@ class ToneHistogram {
     counts_.fill(0.0);
     sums_.fill(0.0);
   }
+  // Old evidence counts for less: every count is multiplied by `keep`.
+  void Decay(double keep);
   void Add(double hz) {
     const double at = (hz - kLowestHz) * (1 / kBinHz);
     if (!(at >= 0 && at < kBins)) return;
@@ -44,8 +46,9 @@ class ToneHistogram {
   // enough apart and both within reach of a mixer at `mixerHz`.
   std::optional<ToneScale> Tuning(double mixerHz) const;
   // Halfway between the tones at the 2nd and the 98th percentile, when they
-  // lie kNarrowestSwingHz ... kWidestShiftHz apart: where a signal that
-  // swings between two tones is centred, even when the baseband filter has
+  // lie kNarrowestSwingHz ... kWidestShiftHz apart and the tones dwell at
+  // both ends about equally: where a signal that swings between two tones
+  // is centred, even when the baseband filter has
   // rounded its swing off too much for peaks (the 675 Hz start tone of
   // index 288 keeps less than half of its shift).
   std::optional<double> MidRange() const;
