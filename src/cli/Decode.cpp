@@ -24,6 +24,8 @@ void ApplyFaxOptions(const DecodeOptions& o, ISettings& s) {
   if (o.filter) s.Write(keys::FILTER, "TRUE");
   if (o.noStopTone) s.Write(keys::Wkstop, 0L);
   if (o.skew) s.Write(keys::SSkew, *o.skew);
+  if (o.centreHz) s.Write(keys::FaxCentre, *o.centreHz);
+  if (o.deviationHz) s.Write(keys::FaxDeviation, *o.deviationHz);
   if (o.png) s.Write(keys::SavePng, "TRUE");
   if (o.straighten) s.Write(keys::Straighten, "TRUE");
 }
@@ -47,19 +49,26 @@ std::string FolderPrefix(const std::string& dir) {
   return dir + "/";
 }
 
-// Tells how far a long decode has come, once a minute of audio.
+// Tells how far a long decode has come, once a minute of audio, and the
+// fax tuning the enhanced demodulator found, once a reception.
 class Progress {
  public:
   explicit Progress(bool quiet) : quiet_(quiet) {}
-  void Block() {
+  void Block(const CReception& r) {
     seconds_ += kFramesPerBlock / kSampleRate;
-    if (!quiet_ && seconds_ % 60 == 0)
+    if (quiet_) return;
+    if (seconds_ % 60 == 0)
       std::fprintf(stderr, "corvo-decode: %ld min of audio decoded\n", seconds_ / 60);
+    const std::string tuning = r.FaxTuningText();
+    if (!tuning.empty() && tuning_.empty())
+      std::fprintf(stderr, "corvo-decode: fax tuning %s\n", tuning.c_str());
+    tuning_ = tuning;
   }
 
  private:
   bool quiet_;
   long seconds_ = 0;
+  std::string tuning_;
 };
 
 void Start(CReception& r, const DecodeOptions& o) {
@@ -104,7 +113,7 @@ int Run(CReception& r, const DecodeOptions& o) {
     }
     r.OnTimer1();
     r.OnTimer1();
-    progress.Block();
+    progress.Block(r);
   }
 }
 

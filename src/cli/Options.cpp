@@ -8,6 +8,7 @@
 #include "cli/UsageLayout.h"
 #include "common/cmdline/Conventions.h"
 #include "common/cmdline/Parse.h"
+#include "reception/FaxTuningSetting.h"
 
 #ifndef STORMGLASS_VERSION
 #error "the build gives the project's version as STORMGLASS_VERSION"
@@ -122,6 +123,18 @@ void AddFaxOptions(CLI::App& fax, DecodeOptions& o) {
                  "8670060 to 8675160)")
       ->check(CLI::Range(kLowestSkew, kHighestSkew).description(""))
       ->type_name("N");
+  fax.add_option("--centre", o.centreHz,
+                 "enhanced: the tone between black and white, in Hz\n"
+                 "(1000 to 2600; default found in the signal)")
+      ->check(CLI::Range(faxtuning::kLowestCentreHz, faxtuning::kHighestCentreHz).description(""))
+      ->type_name("HZ");
+  fax.add_option("--deviation", o.deviationHz,
+                 "enhanced: black and white lie this far either side of the\n"
+                 "centre, in Hz (150 to 600; default found in the signal;\n"
+                 "with only one of the two, the other is 2000 or 400)")
+      ->check(
+          CLI::Range(faxtuning::kLowestDeviationHz, faxtuning::kHighestDeviationHz).description(""))
+      ->type_name("HZ");
   fax.add_flag("--png", o.png,
                "also write a PNG beside each bitmap, with the time and\n"
                "mode (and station, when known) as text");

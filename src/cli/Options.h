@@ -26,6 +26,8 @@ struct DecodeOptions {
   bool filter = false;
   bool noStopTone = false;
   std::optional<long> skew;
+  // The enhanced demodulator's tuning by hand ("FaxCentre", "FaxDeviation").
+  std::optional<long> centreHz, deviationHz;
   bool png = false;         // "SavePng"
   bool straighten = false;  // "Straighten"
   // Telex and NAVTEX.

@@ -45,6 +45,13 @@ inline constexpr SettingKey TuneY{"TuneY", "635"};
 // everything the standard ones do and more), or "STANDARD". Any other value
 // counts as standard, as it always has, so a stored choice keeps its meaning.
 inline constexpr SettingKey Demodulator{"Demodulator", "ENHANCED"};
+// The enhanced fax demodulator's tuning: "AUTO" finds black and white in the
+// signal; whole hertz (centre 1000 ... 2600, deviation 150 ... 600) give
+// black at centre - deviation and white at centre + deviation. Either one
+// given makes the tuning manual, the other then standing at its standard
+// value (centre 2000, deviation 400); a value out of range counts as "AUTO".
+inline constexpr SettingKey FaxCentre{"FaxCentre", "AUTO"};
+inline constexpr SettingKey FaxDeviation{"FaxDeviation", "AUTO"};
 // What happens to each received picture before and as it is saved:
 // "Straighten" "TRUE" takes out the slant of a receiver clock that is a
 // little off (when the picture shows it with confidence); "SavePng" "TRUE"

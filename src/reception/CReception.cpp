@@ -1,6 +1,7 @@
 #include "reception/CReception.h"
 
 #include "common/SettingsKeys.h"
+#include "reception/FaxTuningSetting.h"
 #include "reception/SignalMeter.h"
 #include "reception/Skew.h"
 
@@ -65,7 +66,13 @@ ReceptionFlags CReception::StatusFlags() const {
   f.NewStartTime = NewStartTime;
   f.now = clock_.Now();
   f.Enhanced = enhanced_;
+  f.FaxTuning = FaxTuningText();
   return f;
+}
+
+std::string CReception::FaxTuningText() const {
+  if (!IsReceiving || !receivingEnhanced_ || !enhancedChains.fax.TuningFound()) return "";
+  return faxtuning::TuningText(enhancedChains.fax.Tuning());
 }
 
 void CReception::SetStatusBar() {

@@ -87,6 +87,9 @@ class CReception {
   void OnSignalReply(const std::string& reply);
   // What the status bar and the status dialog describe.
   ReceptionFlags StatusFlags() const;
+  // The black and white tones the enhanced fax demodulator found (or was
+  // given), "1500/2300 Hz"; empty unless it receives and has found them.
+  std::string FaxTuningText() const;
 
   bool AnyReception() const { return IsReceiving || telex.IsReceivingTelex || telex.IsReceivingNavtex; }
 

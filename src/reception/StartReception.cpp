@@ -2,6 +2,7 @@
 // telex and NAVTEX.
 #include "common/SettingsKeys.h"
 #include "reception/CReception.h"
+#include "reception/FaxTuningSetting.h"
 
 namespace {
 constexpr int kSettleMs = 2000;  // the capture settles before decoding starts
@@ -48,6 +49,7 @@ void CReception::OnFaxReceivefax() {
     return;
   }
   demod.ResetForReception();
+  enhancedChains.fax.SetTuning(faxtuning::ManualTuning(settings_, notifier_));
   enhancedChains.fax.Reset();
   receivingEnhanced_ = enhanced_;
   ui_.Wait(kSettleMs);

@@ -37,6 +37,7 @@ StatusDialogTexts StatusDialog(const ReceptionFlags& f, const std::string& ioc) 
   StatusDialogTexts t;
   t.connection = f.IsReceiving ? "Connected" : "IDLE";
   t.demodulator = f.Enhanced ? "Enhanced" : "Standard";
+  if (f.Enhanced && !f.FaxTuning.empty()) t.demodulator += ", " + f.FaxTuning;
   if (f.AutoStartEngaged)
     t.autostart = f.AutoStartReceiving ? "AutoStarted" : "Waiting For Fax";
   else

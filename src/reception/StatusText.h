@@ -15,6 +15,7 @@ struct ReceptionFlags {
   std::time_t NewStartTime = 0;    // start of the pending timetable entry
   std::time_t now = 0;
   bool Enhanced = false;           // the weak-signal demodulators decode
+  std::string FaxTuning;           // "1500/2300 Hz" once the enhanced fax found it
 };
 
 // Status bar field 3.
@@ -24,7 +25,7 @@ std::string NextStartText(const ReceptionFlags& f);
 
 struct StatusDialogTexts {
   std::string connection, autostart, timer, nextFax, bufferSize;
-  std::string demodulator;  // "Standard" or "Enhanced"
+  std::string demodulator;  // "Standard" or "Enhanced", with the fax tuning found
 };
 StatusDialogTexts StatusDialog(const ReceptionFlags& f, const std::string& ioc);
 

@@ -111,6 +111,12 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndSayWhy) {
       {{"fax", "--skew", "-8672620"}, "--skew: Value -8672620" + skewRange},
       // 8672620 + 2^32: the same number once wrapped into 32 bits.
       {{"fax", "--skew", "4303639916"}, "--skew: Value 4303639916" + skewRange},
+      {{"fax", "--centre", "999"}, "--centre: Value 999 not in range 1000 to 2600"},
+      {{"fax", "--centre", "2601"}, "--centre: Value 2601 not in range 1000 to 2600"},
+      {{"fax", "--centre", "low"}, "--centre: Value low not in range 1000 to 2600"},
+      {{"fax", "--deviation", "149"}, "--deviation: Value 149 not in range 150 to 600"},
+      {{"fax", "--deviation", "601"}, "--deviation: Value 601 not in range 150 to 600"},
+      {{"telex", "--centre", "2000"}, "The following argument was not expected: --centre"},
       {{"fax", "--out"}, "--out: 1 required DIR missing"},
       {{"fax", "one.wav", "two.wav"}, "The following argument was not expected: two.wav"},
       {{"telex", "--lpm", "120"}, "The following argument was not expected: --lpm"},
@@ -148,7 +154,8 @@ TEST(CommandLine, OptionsGiveTheirValues) {
        [](const DecodeOptions& o) {
          return o.mode == DecodeMode::Fax && o.input == "-" && o.outDir.empty() && !o.quiet &&
                 o.lpm.empty() && o.ioc.empty() && o.start == FaxStart::Manual && !o.strict &&
-                !o.skew && !o.chart && !o.png && o.demodulator == "ENHANCED";
+                !o.skew && !o.chart && !o.png && o.demodulator == "ENHANCED" && !o.centreHz &&
+                !o.deviationHz;
        }},
       {{"telex", "--demodulator", "standard"},
        [](const DecodeOptions& o) { return o.demodulator == "STANDARD"; }},
@@ -162,14 +169,22 @@ TEST(CommandLine, OptionsGiveTheirValues) {
       {{"fax", "--skew", "8675160"}, [](const DecodeOptions& o) { return o.skew == 8675160; }},
       {{"fax", "--skew=8672620"}, [](const DecodeOptions& o) { return o.skew == 8672620; }},
       {{"fax", "--lpm", "60"}, [](const DecodeOptions& o) { return o.lpm == "60"; }},
+      {{"fax", "--centre", "1000", "--deviation", "600"},
+       [](const DecodeOptions& o) { return o.centreHz == 1000 && o.deviationHz == 600; }},
+      {{"fax", "--centre=2600"},
+       [](const DecodeOptions& o) { return o.centreHz == 2600 && !o.deviationHz; }},
+      {{"fax", "--deviation", "150"},
+       [](const DecodeOptions& o) { return !o.centreHz && o.deviationHz == 150; }},
       {{"fax", "--ioc", "288"}, [](const DecodeOptions& o) { return o.ioc == "288"; }},
       {{"fax", "--ioc", "auto"}, [](const DecodeOptions& o) { return o.ioc == "AUT"; }},
-      {{"fax", "--start", "auto"}, [](const DecodeOptions& o) { return o.start == FaxStart::Auto; }},
+      {{"fax", "--start", "auto"},
+       [](const DecodeOptions& o) { return o.start == FaxStart::Auto; }},
       {{"fax", "--start", "continuous"},
        [](const DecodeOptions& o) { return o.start == FaxStart::Continuous; }},
       {{"fax", "--strict"}, [](const DecodeOptions& o) { return o.strict == true; }},
       {{"fax", "--no-strict"}, [](const DecodeOptions& o) { return o.strict == false; }},
-      {{"fax", "--strict", "--no-strict"}, [](const DecodeOptions& o) { return o.strict == false; }},
+      {{"fax", "--strict", "--no-strict"},
+       [](const DecodeOptions& o) { return o.strict == false; }},
       {{"fax", "--no-strict", "--strict"}, [](const DecodeOptions& o) { return o.strict == true; }},
       {{"fax", "-q", "--chart", "--modulation", "TP", "--filter", "--no-stop-tone", "--png"},
        [](const DecodeOptions& o) {

@@ -55,6 +55,10 @@ TEST(StatusText, DialogTexts) {
   f.IsReceiving = f.AutoStartEngaged = true;
   EXPECT_EQ(StatusDialog(f, "576").autostart, "Waiting For Fax");
   EXPECT_EQ(StatusDialog(f, "576").connection, "Connected");
+  f.FaxTuning = "1500/2300 Hz";
+  EXPECT_EQ(StatusDialog(f, "576").demodulator, "Enhanced, 1500/2300 Hz");
+  f.Enhanced = false;  // the choice changed during the reception
+  EXPECT_EQ(StatusDialog(f, "576").demodulator, "Standard");
 }
 
 TEST(SignalMeter, ParsesTheStrengthAfterLineFeedI1) {

@@ -35,6 +35,12 @@ siggen::FaxParameters ShortBroadcast(int linesPerMinute, int indexOfCooperation)
   return p;
 }
 
+siggen::FaxBroadcast LowTunedBroadcast() {
+  siggen::FaxParameters parameters = ShortBroadcast(120, 576);
+  parameters.centreHz = kLowTunedHz;
+  return siggen::FaxBroadcast(parameters, TestChart(40));
+}
+
 double BackToBack::Duration() const {
   double total = 0;
   for (const auto& plan : plans_) total += plan->Duration();

@@ -27,6 +27,11 @@ siggen::GreyImage TestChart(int height);
 // 5 s of stop tone and 2 s of black.
 siggen::FaxParameters ShortBroadcast(int linesPerMinute, int indexOfCooperation);
 
+// A short broadcast at 120 lines a minute, index 576, of 40 chart lines,
+// tuned 150 Hz low: black 1450 Hz, white 2250 Hz (centre kLowTunedHz).
+inline constexpr double kLowTunedHz = 1850;
+siggen::FaxBroadcast LowTunedBroadcast();
+
 // Broadcasts sent one after the other, each starting where the previous
 // one ends. Holds at least one before it is rendered.
 class BackToBack : public siggen::FrequencyPlan {

@@ -1,15 +1,19 @@
 #include "fax/enhanced/BasebandFilter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace enhancedfax {
 
-Mixer::Mixer() {
+void Mixer::SetCentre(int hz) {
+  const long steps = std::lround(static_cast<double>(hz) / kStepHz);
+  centreHz_ = kStepHz * static_cast<int>(std::clamp(steps, 0L, 220L));
   for (int n = 0; n < kPeriod; ++n) {
-    const double phase = -2 * std::numbers::pi * kCentreHz * n / kSampleRate;
+    const double phase = -2 * std::numbers::pi * centreHz_ * n / kSampleRate;
     table_[static_cast<std::size_t>(n)] = {std::cos(phase), std::sin(phase)};
   }
+  index_ = 0;
 }
 
 // Section k of an order-2K Butterworth filter has the quality factor

@@ -1,6 +1,7 @@
 #pragma once
-// The fax audio brought down to complex baseband around 2000 Hz, the centre
-// of the black (1600 Hz) and white (2400 Hz) tones, and low-pass filtered to
+// The fax audio brought down to complex baseband around the centre between
+// its black and white tones (2000 Hz for the standard 1600 and 2400 Hz, or
+// wherever the tuning puts it), and low-pass filtered to
 // the band the picture needs. Everything outside that band is noise to the
 // discriminator that follows, so the narrower the band, the later the
 // discriminator breaks down in noise; too narrow, and sharp edges smear.
@@ -13,13 +14,19 @@ namespace enhancedfax {
 inline constexpr double kSampleRate = 22050.0;
 inline constexpr double kCentreHz = 2000.0;
 
-// 2000 Hz at 22,050 samples a second repeats exactly every 441 samples
-// (40 cycles), so a table holds the mixing oscillator without drift.
+// Any multiple of 50 Hz repeats exactly every 441 samples at 22,050 samples
+// a second, so a table of 441 entries holds the mixing oscillator without
+// drift. A new centre fills the table afresh (rarely: when the tuning moves).
 class Mixer {
  public:
   static constexpr int kPeriod = 441;
-  Mixer();
+  static constexpr int kStepHz = 50;
+  Mixer() { SetCentre(static_cast<int>(kCentreHz)); }
   void Reset() { index_ = 0; }
+  // Rounded to the nearest multiple of kStepHz, 0 ... 11,000 Hz; the
+  // oscillator starts again at phase 0.
+  void SetCentre(int hz);
+  int CentreHz() const { return centreHz_; }
   std::complex<double> Mix(double x) {
     const std::complex<double>& w = table_[static_cast<std::size_t>(index_)];
     const std::complex<double> z{x * w.real(), x * w.imag()};
@@ -29,6 +36,7 @@ class Mixer {
 
  private:
   std::array<std::complex<double>, kPeriod> table_{};
+  int centreHz_ = 0;
   int index_ = 0;
 };
 
@@ -37,12 +45,14 @@ class Mixer {
 // alike in transposed direct form II.
 class ComplexLowPass {
  public:
-  static constexpr int kSections = 3;  // sixth order
+  static constexpr int kSections = 3;  // sixth order (Step() has them written out)
   explicit ComplexLowPass(double cutoffHz);
   void Reset();
   std::complex<double> Step(std::complex<double> x) {
-    for (Section& s : sections_) x = s.Step(x);
-    return x;
+    // Written out: as a loop the compiler keeps the state in memory.
+    x = sections_[0].Step(x);
+    x = sections_[1].Step(x);
+    return sections_[2].Step(x);
   }
 
  private:

@@ -23,19 +23,26 @@ class PixelIntegrator {
   // interval that falls inside the current pixel.
   void Add(std::complex<double> turn) { sum_ += turn; }
   void Add(std::complex<double> turn, double weight) { sum_ += weight * turn; }
-  // The mean frequency in hertz since the last call; starts the next pixel.
-  double TakeFrequency();
+  // The mean frequency in hertz since the last call, the baseband having
+  // been mixed down from `centreHz`; starts the next pixel.
+  double TakeFrequency(double centreHz);
   double LastFrequency() const { return frequency_; }
+  // The last pixel had a signal to measure (else it repeated the one before).
+  bool Heard() const { return heard_; }
+  // The size of the last pixel's sum (its real and imaginary parts added):
+  // a tone of amplitude a gives a^2 / 4 a sample.
+  double Strength() const { return strength_; }
 
  private:
   int lag_;
   std::complex<double> sum_{};
   double frequency_ = 2000.0;
+  double strength_ = 0;
+  bool heard_ = false;
 };
 
-// The receiver's tone scale: 255 at 1600 Hz and below, 0 at 2396.875 Hz and
-// above, the tone value truncated before it is taken from 255, as the
-// zero-crossing demodulator maps its estimate.
+// The receiver's standard tone scale: 255 at 1600 Hz and below, 0 at
+// 2396.875 Hz and above (see ToneScale).
 unsigned char PixelValue(double frequency);
 
 }  // namespace enhancedfax
