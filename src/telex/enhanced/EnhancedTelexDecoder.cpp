@@ -11,6 +11,9 @@ constexpr double kScale = 1.0 / 32768;
 // Telex shifts in use run from 85 to 850 Hz; the search looks a little wider.
 constexpr double kMinShiftHz = 80;
 constexpr double kMaxShiftHz = 900;
+// A published shift is searched this much either side, for transmitters
+// a little off theirs (the search's bins are 10.8 Hz wide anyway).
+constexpr double kShiftTolerance = 0.05;
 constexpr double kSearchBaud = 50;  // sets the band taken as one tone
 constexpr double kRetuneHz = 2;   // smaller moves are left alone
 constexpr double kFollowHz = 25;  // larger moves start the detectors afresh
@@ -31,13 +34,11 @@ CEnhancedTelexDecoder::CEnhancedTelexDecoder(CTelexText& text, ITelexStatusSink&
   Reset();
 }
 
-void CEnhancedTelexDecoder::Reset() {
-  FskSearchRange range;
-  range.minShiftHz = kMinShiftHz;
-  range.maxShiftHz = kMaxShiftHz;
-  range.baud = kSearchBaud;
-  search_.Configure(range, kSampleRate);
-  rate_.Reset();
+void CEnhancedTelexDecoder::Reset(const TelexRateAndShift& known) {
+  search_.Configure(SearchRange(known.shiftHz), kSampleRate);
+  const double baud =
+      std::clamp(known.baud, TelexRateAndShift::kLowestBaud, TelexRateAndShift::kHighestBaud);
+  rate_.Fix(known.baud > 0 ? kSampleRate / baud : 0);
   samples_ = decodedUpTo_ = 0;
   tuned_ = decoding_ = false;
   confirmation_.Reset();
@@ -50,6 +51,20 @@ void CEnhancedTelexDecoder::Reset() {
   status_.SetStatus(1, "SEEKING    ");
 }
 
+FskSearchRange CEnhancedTelexDecoder::SearchRange(double shiftHz) {
+  FskSearchRange range;
+  range.minShiftHz = kMinShiftHz;
+  range.maxShiftHz = kMaxShiftHz;
+  range.baud = kSearchBaud;
+  if (shiftHz > 0) {
+    const double shift =
+        std::clamp(shiftHz, TelexRateAndShift::kLowestShiftHz, TelexRateAndShift::kHighestShiftHz);
+    range.minShiftHz = shift * (1 - kShiftTolerance);
+    range.maxShiftHz = shift * (1 + kShiftTolerance);
+  }
+  return range;
+}
+
 void CEnhancedTelexDecoder::ProcessSample(int sample) {
   const double x = sample * kScale;
   audio_[static_cast<std::size_t>(samples_ & (kAudio - 1))] =
@@ -57,9 +72,15 @@ void CEnhancedTelexDecoder::ProcessSample(int sample) {
   samples_ += 1;
   if (search_.Process(x)) OnTonePass();
   if (!tuned_) return;
+  // A fixed rate needs no search: the audio held while the tones were
+  // looked for is decoded at once.
+  if (!decoding_ && rate_.Fixed()) {
+    StartDecoding();  // decodes this sample too
+    return;
+  }
   // The rate search goes on once a rate is found: in deep noise the first
   // estimate may be off, and a later, better one decodes the ring again.
-  if (rate_.Process(short_.Process(x))) {
+  if (!rate_.Fixed() && rate_.Process(short_.Process(x))) {
     StartDecoding();  // decodes this sample too
     return;
   }

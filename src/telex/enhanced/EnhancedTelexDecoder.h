@@ -9,6 +9,10 @@
 // character. Characters print only while the signal is credible (clear
 // tone contrast, stop bits that read mark), so noise prints next to nothing.
 //
+// A station's published rate and shift can be given instead: with a fixed
+// rate decoding starts as soon as the tones are found, and with a fixed
+// shift only tone pairs that far apart are looked for.
+//
 // Printing is the standard telex decoder's: letters and figures shifts,
 // "Unshift on Space", "Invert" (checked: the higher tone is mark), CR as 13
 // and LF as a vertical bar. Status field 1 shows "%3.1f Baud" once a rate
@@ -27,12 +31,21 @@
 #include "telex/enhanced/StartStopFraming.h"
 #include "telex/enhanced/TelexRateSearch.h"
 
+// What is known of a telex signal beforehand; 0 means found from the signal.
+struct TelexRateAndShift {
+  static constexpr double kLowestBaud = 45, kHighestBaud = 100;
+  static constexpr double kLowestShiftHz = 50, kHighestShiftHz = 1000;
+  double baud = 0;     // 0, or kLowestBaud ... kHighestBaud
+  double shiftHz = 0;  // 0, or kLowestShiftHz ... kHighestShiftHz
+};
+
 class CEnhancedTelexDecoder : public ITelexSampleDecoder {
  public:
   CEnhancedTelexDecoder(CTelexText& text, ITelexStatusSink& status);
 
-  // A telex reception starts: "Invert" checked, letters case, nothing found.
-  void Reset();
+  // A telex reception starts: "Invert" checked, letters case, nothing found
+  // but what `known` gives (values out of range are brought into it).
+  void Reset(const TelexRateAndShift& known = {});
   // One sample at 22,050 samples per second, signed 16-bit range.
   void ProcessSample(int sample) override;
   // End of input: a rate still unknown is taken from the runs seen so far,
@@ -56,6 +69,7 @@ class CEnhancedTelexDecoder : public ITelexSampleDecoder {
   static constexpr std::int64_t kAudio = std::int64_t{1} << kAudioBits;
   static constexpr int kPending = 32;
 
+  static FskSearchRange SearchRange(double shiftHz);
   void OnTonePass();
   void Tune(double higherHz, double lowerHz);
   void StartDecoding();
