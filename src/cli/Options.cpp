@@ -8,6 +8,7 @@
 #include "cli/UsageLayout.h"
 #include "common/cmdline/Conventions.h"
 #include "common/cmdline/Parse.h"
+#include "telex/enhanced/EnhancedTelexDecoder.h"
 
 #ifndef STORMGLASS_VERSION
 #error "the build gives the project's version as STORMGLASS_VERSION"
@@ -124,6 +125,19 @@ void AddTelexOptions(CLI::App& telex, DecodeOptions& o) {
   telex.option_defaults()->group(kTelexGroup);
   telex.add_flag("--no-invert", o.noInvert, "start with \"Invert\" unchecked");
   telex.add_flag("--unshift-on-space", o.unshiftOnSpace, "return to letters case at each space");
+  using Known = TelexRateAndShift;
+  telex
+      .add_option("--baud", o.baud,
+                  "with --enhanced: the station's rate, 45 to 100 (found\n"
+                  "from the signal)")
+      ->check(CLI::Range(Known::kLowestBaud, Known::kHighestBaud).description(""))
+      ->type_name("B");
+  telex
+      .add_option("--shift", o.shiftHz,
+                  "with --enhanced: the distance between the tones, 50 to\n"
+                  "1000 Hz (found from the signal)")
+      ->check(CLI::Range(Known::kLowestShiftHz, Known::kHighestShiftHz).description(""))
+      ->type_name("HZ");
 }
 
 // Letters A to Z, any case; an empty text would select nothing.
