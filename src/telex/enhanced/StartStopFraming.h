@@ -15,7 +15,8 @@
 // follow each other at a steady period, learned from the framing; the next
 // start is looked for there first (a flywheel), in a narrower window, and
 // the crossing search takes over only when no start bit is found there.
-// A start bit whose own value is not space was noise and is passed over;
+// A start bit whose own value is not space was noise and is passed over
+// (unless the flywheel expects it and it reads mark only weakly);
 // the stop bit is only measured, as a sign of a real signal.
 
 #include <array>
@@ -58,6 +59,7 @@ class CStartStopFraming {
   // The start within the window that best fits a whole character.
   double BestStart() const;
   double Fit(double start) const;
+  bool Passable(double startValue, double stopValue) const;
   void FollowPeriod();
   double Value(std::int64_t sample) const {
     return mark_[sample & kMask] - space_[sample & kMask] - threshold_;
