@@ -139,7 +139,8 @@ double CStartStopFraming::BestStart() const {
 void CStartStopFraming::FollowPeriod() {
   const bool credible = character_.stopMark;
   const double apart = (start_ - lastStart_) / bitLength_;
-  if (credible && lastCredible_ && apart > kShortestPeriod && apart < kLongestPeriod) {
+  character_.inRhythm = apart > kShortestPeriod && apart < kLongestPeriod;
+  if (credible && lastCredible_ && character_.inRhythm) {
     const double period = apart * bitLength_;
     period_ = period_ > 0 ? period_ + kPeriodWeight * (period - period_) : period;
   }

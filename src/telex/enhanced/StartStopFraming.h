@@ -29,6 +29,9 @@ struct FramedCharacter {
   // over the level the idle tone leaves in its detector: about 1 in noise.
   double contrast = 0;
   std::int64_t endSample = 0;  // where the stop element's first bit ends
+  // It started one character period (6.8 to 8.2 bits) after the character
+  // before: sent back to back, as a machine sends them at this rate.
+  bool inRhythm = false;
 };
 
 class CStartStopFraming {

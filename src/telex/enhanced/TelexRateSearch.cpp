@@ -31,11 +31,20 @@ constexpr int kChangePasses = 40;
 // averaged correlation is broad.
 constexpr double kCommonBits[] = {485.1, 441.0, 294.0, 220.5};
 constexpr double kSnap = 0.05;
+// A rate in none of those must hold this many times as long: in deep
+// noise a false peak between them now and then holds for two seconds.
+constexpr int kUncommonPasses = 3;
 
 double Snapped(double bitLength) {
   for (double common : kCommonBits)
     if (std::fabs(bitLength / common - 1) < kSnap) return common;
   return bitLength;
+}
+
+bool Common(double bitLength) {
+  for (double common : kCommonBits)
+    if (bitLength == common) return true;
+  return false;
 }
 }  // namespace
 
@@ -82,16 +91,17 @@ bool CTelexRateSearch::Conclude() { return !found_ && Pass(kConcludingPeak) && f
 
 bool CTelexRateSearch::Pass(double clearness) {
   if (count_ < kFewestSamples) return false;
+  // A pass whose peak is not clear enough neither adds to the agreement
+  // nor breaks it: in deep noise the right peak stands at the threshold
+  // and dips under it every few passes.
   const double lag = Peak(clearness);
-  if (lag <= 0) {
-    agreeing_ = 0;
-    return false;
-  }
+  if (lag <= 0) return false;
   const double length = Snapped(lag * kDecimation);
   agreeing_ = candidate_ > 0 && std::fabs(length / candidate_ - 1) < kAgree ? agreeing_ + 1 : 1;
   candidate_ = length;
   const bool concluding = clearness < kClearPeak;
-  const int needed = found_ ? kChangePasses : kAgreeingPasses;
+  const int needed =
+      (found_ ? kChangePasses : kAgreeingPasses) * (Common(length) ? 1 : kUncommonPasses);
   if (agreeing_ < needed && !concluding) return false;
   if (found_ && std::fabs(length / bitLength_ - 1) < kChange) return false;
   found_ = true;
