@@ -1,8 +1,10 @@
 #include "cli/Options.h"
 
 #include <CLI/CLI.hpp>
-
+#include <charconv>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "cli/UsageLayout.h"
@@ -121,6 +123,21 @@ void AddFaxOptions(CLI::App& fax, DecodeOptions& o) {
                "slant (a clock a little off) can be measured");
 }
 
+// A number from `lowest` to `highest`, both said as whole numbers.
+CLI::Validator Between(double lowest, double highest) {
+  return CLI::Validator(
+      [lowest, highest](std::string& text) {
+        double value = 0;
+        const char* end = text.data() + text.size();
+        const auto read = std::from_chars(text.data(), end, value);
+        if (read.ec == std::errc() && read.ptr == end && value >= lowest && value <= highest)
+          return std::string();
+        return "Value " + text + " not in range " + std::to_string(std::lround(lowest)) + " to " +
+               std::to_string(std::lround(highest));
+      },
+      "");
+}
+
 void AddTelexOptions(CLI::App& telex, DecodeOptions& o) {
   telex.option_defaults()->group(kTelexGroup);
   telex.add_flag("--no-invert", o.noInvert, "start with \"Invert\" unchecked");
@@ -130,13 +147,13 @@ void AddTelexOptions(CLI::App& telex, DecodeOptions& o) {
       .add_option("--baud", o.baud,
                   "with --enhanced: the station's rate, 45 to 100 (found\n"
                   "from the signal)")
-      ->check(CLI::Range(Known::kLowestBaud, Known::kHighestBaud).description(""))
+      ->check(Between(Known::kLowestBaud, Known::kHighestBaud))
       ->type_name("B");
   telex
       .add_option("--shift", o.shiftHz,
                   "with --enhanced: the distance between the tones, 50 to\n"
                   "1000 Hz (found from the signal)")
-      ->check(CLI::Range(Known::kLowestShiftHz, Known::kHighestShiftHz).description(""))
+      ->check(Between(Known::kLowestShiftHz, Known::kHighestShiftHz))
       ->type_name("HZ");
 }
 
