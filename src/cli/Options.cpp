@@ -138,23 +138,32 @@ CLI::Validator Between(double lowest, double highest) {
       "");
 }
 
+struct RangeOption {
+  const char* name;
+  const char* meta;
+  double lowest, highest;
+  const char* help;
+};
+
+void AddRange(CLI::App& mode, const RangeOption& r, double& target) {
+  mode.add_option(r.name, target, r.help)->check(Between(r.lowest, r.highest))->type_name(r.meta);
+}
+
 void AddTelexOptions(CLI::App& telex, DecodeOptions& o) {
   telex.option_defaults()->group(kTelexGroup);
   telex.add_flag("--no-invert", o.noInvert, "start with \"Invert\" unchecked");
   telex.add_flag("--unshift-on-space", o.unshiftOnSpace, "return to letters case at each space");
   using Known = TelexRateAndShift;
-  telex
-      .add_option("--baud", o.baud,
-                  "with --enhanced: the station's rate, 45 to 100 (found\n"
-                  "from the signal)")
-      ->check(Between(Known::kLowestBaud, Known::kHighestBaud))
-      ->type_name("B");
-  telex
-      .add_option("--shift", o.shiftHz,
-                  "with --enhanced: the distance between the tones, 50 to\n"
-                  "1000 Hz (found from the signal)")
-      ->check(Between(Known::kLowestShiftHz, Known::kHighestShiftHz))
-      ->type_name("HZ");
+  AddRange(telex,
+           {"--baud", "B", Known::kLowestBaud, Known::kHighestBaud,
+            "with --enhanced: the station's rate, 45 to 100 (found\n"
+            "from the signal)"},
+           o.baud);
+  AddRange(telex,
+           {"--shift", "HZ", Known::kLowestShiftHz, Known::kHighestShiftHz,
+            "with --enhanced: the distance between the tones, 50 to\n"
+            "1000 Hz (found from the signal)"},
+           o.shiftHz);
 }
 
 // Letters A to Z, any case; an empty text would select nothing.
