@@ -243,6 +243,9 @@ void CEnhancedTelexDecoder::PrintCode(unsigned char code) {
 }
 
 void CEnhancedTelexDecoder::Flush() {
+  // The input may end before a fixed rate's tones have settled, or before
+  // the search is sure of its rate: what is held is decoded at what there is.
+  if (tuned_ && !decoding_ && rate_.Fixed()) StartDecoding();
   if (tuned_ && !rate_.Found() && rate_.Conclude()) StartDecoding();
   if (!decoding_) return;
   if (printing_) return;  // what is held back is doubtful and ends the input

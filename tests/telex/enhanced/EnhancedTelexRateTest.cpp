@@ -172,3 +172,20 @@ TEST(EnhancedTelexRate, KnownValuesOutOfRangeAreBroughtIntoIt) {
     }
   }
 }
+
+// A recording that ends soon after a short message: the end of input
+// decodes what is held, at the rate given or at the search's best estimate.
+TEST(EnhancedTelexRate, TheEndOfInputPrintsAShortMessageHeld) {
+  const std::string message = "GALE SW 8";
+  siggen::TelexParameters p;
+  p.idleBeforeSeconds = 0.3;
+  p.idleAfterSeconds = 0.3;
+  siggen::RenderOptions options;
+  options.snrDb = 10;
+  const std::vector<int> samples = Samples(p, message, options);
+  for (const TelexRateAndShift& known : {TelexRateAndShift{}, TelexRateAndShift{50, 170}}) {
+    Receiver r;
+    r.decoder->Reset(known);
+    EXPECT_EQ(r.Decode(samples), measure::TelexPrinted(message)) << known.baud;
+  }
+}
