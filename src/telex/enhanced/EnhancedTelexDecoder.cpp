@@ -19,10 +19,14 @@ constexpr double kSearchBaud = 50;  // sets the band taken as one tone
 constexpr double kRetuneHz = 2;   // smaller moves are left alone
 constexpr double kFollowHz = 25;  // larger moves start the detectors afresh
 // The first pair found is off by several hertz (the average still holds the
-// idle mark alone); a fixed rate's decoding waits until a pass leaves the
-// tones where they were, or this many passes (0.9 s), and then decodes the
+// idle mark alone), and in deep noise it wanders for a few seconds more; a
+// fixed rate's decoding waits until kSteadyPasses passes in a row leave a
+// clear pair (kSettledContrast over the noise) where it was, which a strong
+// signal's does at once, or kSettlingPasses (3 s), and then decodes the
 // audio held from its start.
-constexpr int kSettlingPasses = 10;
+constexpr int kSteadyPasses = 4;
+constexpr double kSettledContrast = 8;
+constexpr int kSettlingPasses = 32;
 // The rate search's detectors integrate over a short time, for sharp edges.
 constexpr int kShortIntegration = CTelexRateSearch::kIntegration;
 // A character is credible when its stop element reads mark and its
@@ -53,8 +57,8 @@ void CEnhancedTelexDecoder::Reset(const TelexRateAndShift& known) {
       std::clamp(known.baud, TelexRateAndShift::kLowestBaud, TelexRateAndShift::kHighestBaud);
   rate_.Fix(known.baud > 0 ? kSampleRate / baud : 0);
   samples_ = decodedUpTo_ = 0;
-  tuned_ = decoding_ = tonesSteady_ = false;
-  passesTuned_ = 0;
+  tuned_ = decoding_ = false;
+  passesTuned_ = steadyPasses_ = 0;
   confirmation_.Reset();
   pendingCount_ = 0;
   printing_ = false;
@@ -89,7 +93,8 @@ void CEnhancedTelexDecoder::ProcessSample(int sample) {
   if (!tuned_) return;
   // A fixed rate needs no search: the audio held while the tones settled
   // is decoded at once.
-  if (!decoding_ && rate_.Fixed() && (tonesSteady_ || passesTuned_ >= kSettlingPasses)) {
+  if (!decoding_ && rate_.Fixed() &&
+      (steadyPasses_ >= kSteadyPasses || passesTuned_ >= kSettlingPasses)) {
     StartDecoding();  // decodes this sample too
     return;
   }
@@ -141,14 +146,15 @@ void CEnhancedTelexDecoder::OnTonePass() {
   const FskTonePair& pair = search_.Result();
   if (tuned_) passesTuned_ += 1;
   if (!confirmation_.Confirm(pair)) return;
-  Tune(pair.higherHz, pair.lowerHz);
+  const bool moved = Tune(pair.higherHz, pair.lowerHz);
+  steadyPasses_ = !moved && pair.contrast >= kSettledContrast ? steadyPasses_ + 1 : 0;
 }
 
-void CEnhancedTelexDecoder::Tune(double higherHz, double lowerHz) {
+// True when the detectors moved.
+bool CEnhancedTelexDecoder::Tune(double higherHz, double lowerHz) {
   const double move = std::max(std::fabs(higherHz - detectors_.MarkHz()),
                                std::fabs(lowerHz - detectors_.SpaceHz()));
-  tonesSteady_ = tuned_ && move <= kRetuneHz;
-  if (tonesSteady_) return;
+  if (tuned_ && move <= kRetuneHz) return false;
   if (!tuned_ || move > kFollowHz) {
     passesTuned_ = 0;
     short_.Configure(higherHz, lowerHz, kSampleRate, kShortIntegration);
@@ -159,10 +165,11 @@ void CEnhancedTelexDecoder::Tune(double higherHz, double lowerHz) {
     if (tuned_) rate_.Reset();
     if (rate_.Fixed()) decoding_ = false;
     tuned_ = true;
-    return;
+    return true;
   }
   short_.Retune(higherHz, lowerHz, kSampleRate);
   detectors_.Retune(higherHz, lowerHz, kSampleRate);
+  return true;
 }
 
 void CEnhancedTelexDecoder::OnCharacter(const FramedCharacter& c) {

@@ -76,7 +76,7 @@ class CEnhancedTelexDecoder : public ITelexSampleDecoder {
 
   static FskSearchRange SearchRange(double shiftHz);
   void OnTonePass();
-  void Tune(double higherHz, double lowerHz);
+  bool Tune(double higherHz, double lowerHz);
   void StartDecoding();
   void Decode(double x);
   void OnCharacter(const FramedCharacter& c);
@@ -101,7 +101,7 @@ class CEnhancedTelexDecoder : public ITelexSampleDecoder {
   std::int64_t decodedUpTo_ = 0;  // characters before this sample are out
   bool tuned_ = false;
   bool decoding_ = false;
-  bool tonesSteady_ = false;  // the last pass left the tones where they were
+  int steadyPasses_ = 0;      // passes in a row that left the tones where they were
   int passesTuned_ = 0;       // tone passes since the detectors were tuned
   FskPairConfirmation confirmation_;
   char shownRate_[16] = {};

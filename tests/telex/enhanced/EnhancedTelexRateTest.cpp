@@ -73,8 +73,8 @@ TEST(EnhancedTelexRate, InDeepNoiseTheMessagePrintsFromItsFirstCharacter) {
 }
 
 // Given the rate, the decoder needs no search: the first characters print
-// within a second of the message's start, where the search alone takes
-// over three seconds; a shift given narrows the tone search to it.
+// within a second and a half of the message's start, where the search
+// alone takes over three seconds; a shift given narrows the tone search.
 TEST(EnhancedTelexRate, AKnownRateAndShiftDecodeFromTheStartAtOnce) {
   struct Case {
     double baud, shiftHz;  // sent
@@ -105,7 +105,7 @@ TEST(EnhancedTelexRate, AKnownRateAndShiftDecodeFromTheStartAtOnce) {
     EXPECT_EQ(r.text.tlxbuffer, sent) << name;
     EXPECT_EQ(r.sinks.status[1], c.status) << name;
     EXPECT_GT(firstPrinted, 0u) << name;
-    EXPECT_LT(static_cast<double>(firstPrinted) / kSampleRate, p.idleBeforeSeconds + 1) << name;
+    EXPECT_LT(static_cast<double>(firstPrinted) / kSampleRate, p.idleBeforeSeconds + 1.5) << name;
   }
 }
 
