@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "cli/HeadlessUi.h"
 #include "cli/NavtexMessageOutput.h"
@@ -28,6 +30,18 @@ void ApplyFaxOptions(const DecodeOptions& o, ISettings& s) {
   if (o.deviationHz) s.Write(keys::FaxDeviation, *o.deviationHz);
   if (o.png) s.Write(keys::SavePng, "TRUE");
   if (o.straighten) s.Write(keys::Straighten, "TRUE");
+}
+
+// Settings files are read the same in every locale: no decimal comma.
+std::string DecimalText(double value) {
+  char text[32];
+  const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(static_cast<const char*>(text), end);
+}
+
+void ApplyTelexOptions(const DecodeOptions& o, ISettings& s) {
+  if (o.baud > 0) s.Write(keys::TelexBaud, DecimalText(o.baud));
+  if (o.shiftHz > 0) s.Write(keys::TelexShift, DecimalText(o.shiftHz));
 }
 
 CaptureConfig InputConfig(const std::string& input) {
@@ -128,6 +142,7 @@ int RunDecode(const DecodeOptions& o) {
   }
   MemorySettings settings;
   if (o.mode == DecodeMode::Fax) ApplyFaxOptions(o, settings);
+  if (o.mode == DecodeMode::Telex) ApplyTelexOptions(o, settings);
   settings.Write(keys::Demodulator, o.demodulator);
   StderrNotifier notifier("corvo-decode");
   SystemClock clock;

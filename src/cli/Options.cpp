@@ -1,14 +1,17 @@
 #include "cli/Options.h"
 
 #include <CLI/CLI.hpp>
-
+#include <charconv>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "cli/UsageLayout.h"
 #include "common/cmdline/Conventions.h"
 #include "common/cmdline/Parse.h"
 #include "reception/FaxTuningSetting.h"
+#include "telex/enhanced/EnhancedTelexDecoder.h"
 
 #ifndef STORMGLASS_VERSION
 #error "the build gives the project's version as STORMGLASS_VERSION"
@@ -143,10 +146,47 @@ void AddFaxOptions(CLI::App& fax, DecodeOptions& o) {
                "slant (a clock a little off) can be measured");
 }
 
+// A number from `lowest` to `highest`, both said as whole numbers.
+CLI::Validator Between(double lowest, double highest) {
+  return CLI::Validator(
+      [lowest, highest](std::string& text) {
+        double value = 0;
+        const char* end = text.data() + text.size();
+        const auto read = std::from_chars(text.data(), end, value);
+        if (read.ec == std::errc() && read.ptr == end && value >= lowest && value <= highest)
+          return std::string();
+        return "Value " + text + " not in range " + std::to_string(std::lround(lowest)) + " to " +
+               std::to_string(std::lround(highest));
+      },
+      "");
+}
+
+struct RangeOption {
+  const char* name;
+  const char* meta;
+  double lowest, highest;
+  const char* help;
+};
+
+void AddRange(CLI::App& mode, const RangeOption& r, double& target) {
+  mode.add_option(r.name, target, r.help)->check(Between(r.lowest, r.highest))->type_name(r.meta);
+}
+
 void AddTelexOptions(CLI::App& telex, DecodeOptions& o) {
   telex.option_defaults()->group(kTelexGroup);
   telex.add_flag("--no-invert", o.noInvert, "start with \"Invert\" unchecked");
   telex.add_flag("--unshift-on-space", o.unshiftOnSpace, "return to letters case at each space");
+  using Known = TelexRateAndShift;
+  AddRange(telex,
+           {"--baud", "B", Known::kLowestBaud, Known::kHighestBaud,
+            "with --enhanced: the station's rate, 45 to 100 (found\n"
+            "from the signal)"},
+           o.baud);
+  AddRange(telex,
+           {"--shift", "HZ", Known::kLowestShiftHz, Known::kHighestShiftHz,
+            "with --enhanced: the distance between the tones, 50 to\n"
+            "1000 Hz (found from the signal)"},
+           o.shiftHz);
 }
 
 // Letters A to Z, any case; an empty text would select nothing.

@@ -33,6 +33,10 @@ struct DecodeOptions {
   // Telex and NAVTEX.
   bool noInvert = false;
   bool unshiftOnSpace = false;
+  // Telex with the enhanced demodulator: a rate and shift fixed beforehand
+  // ("TelexBaud", "TelexShift"); 0 finds them from the signal.
+  double baud = 0;
+  double shiftHz = 0;
   // NAVTEX messages: the store's folder (none: the characters are printed),
   // and the transmitter identities and subjects accepted (empty: all).
   std::string messagesDir;

@@ -52,6 +52,12 @@ inline constexpr SettingKey Demodulator{"Demodulator", "ENHANCED"};
 // value (centre 2000, deviation 400); a value out of range counts as "AUTO".
 inline constexpr SettingKey FaxCentre{"FaxCentre", "AUTO"};
 inline constexpr SettingKey FaxDeviation{"FaxDeviation", "AUTO"};
+// The enhanced telex decoder's rate and shift, as stations publish them:
+// "AUTO" finds them from the signal; otherwise a number, "TelexBaud" 45 to
+// 100 baud (e.g. "50") and "TelexShift" 50 to 1000 Hz (e.g. "450"). Read
+// when a telex reception starts; any other value counts as "AUTO".
+inline constexpr SettingKey TelexBaud{"TelexBaud", "AUTO"};
+inline constexpr SettingKey TelexShift{"TelexShift", "AUTO"};
 // What happens to each received picture before and as it is saved:
 // "Straighten" "TRUE" takes out the slant of a receiver clock that is a
 // little off (when the picture shows it with confidence); "SavePng" "TRUE"

@@ -12,8 +12,9 @@ ITelexSampleDecoder& EnhancedChains::StartNavtex(bool demodulatorClock) {
   return navtexSamples_;
 }
 
-ITelexSampleDecoder& EnhancedChains::StartTelex(const CTelexDecoder& standard) {
-  telex.Reset();
+ITelexSampleDecoder& EnhancedChains::StartTelex(const CTelexDecoder& standard,
+                                                const TelexRateAndShift& known) {
+  telex.Reset(known);
   if (telex.invert() != standard.fTTYInvert) telex.OnInvert();
   if (telex.unshiftOnSpace() != standard.fShiftOnSpace) telex.OnUnshiftOnSpace();
   return telex;

@@ -21,8 +21,9 @@ class EnhancedChains {
   // After the telex receiver's own start (which empties the text and shows
   // "SEEKING    "): the decoder that takes its place for this reception.
   ITelexSampleDecoder& StartNavtex(bool demodulatorClock);
-  // The same for telex; it takes over the standard decoder's options.
-  ITelexSampleDecoder& StartTelex(const CTelexDecoder& standard);
+  // The same for telex; it takes over the standard decoder's options, and
+  // the rate and shift given beforehand (0: found from the signal).
+  ITelexSampleDecoder& StartTelex(const CTelexDecoder& standard, const TelexRateAndShift& known);
 
   CEnhancedFaxDemodulator fax;
   CEnhancedNavtexDecoder navtex;

@@ -3,6 +3,7 @@
 #include "common/SettingsKeys.h"
 #include "reception/CReception.h"
 #include "reception/FaxTuningSetting.h"
+#include "reception/TelexRateSettings.h"
 
 namespace {
 constexpr int kSettleMs = 2000;  // the capture settles before decoding starts
@@ -110,7 +111,8 @@ void CReception::StartTelexReception(bool navtex) {
     telex.StartTelex();
   if (receivingEnhanced_)
     telex.UseSampleDecoder(navtex ? &enhancedChains.StartNavtex(sc.IsDemodulator())
-                                  : &enhancedChains.StartTelex(telex.telex));
+                                  : &enhancedChains.StartTelex(
+                                        telex.telex, ReadTelexRateAndShift(settings_, notifier_)));
   if (!sc.Open()) {
     IsReceiving = false;
     TerminateReception();

@@ -48,10 +48,11 @@ TEST(CommandLine, TheHelpNamesEveryOptionAndEndsWithTheExitStatuses) {
   const ProgramResult r = Decode({"--help"});
   for (const char* option :
        {"\n  --out DIR ", "\n  -q,--quiet ", "\n  -h,--help ", "\n  --lpm 60|90|120|240 ",
-        "\n  --ioc 576|288|auto ", "\n  --start manual|auto|continuous\n",
-        "\n  --strict ", "\n  --no-strict ", "\n  --chart ", "\n  --modulation TEXT ", "\n  --filter ",
-        "\n  --no-stop-tone ", "\n  --skew N ", "\n  --png ", "\n  --straighten ", "\n  --no-invert ",
-        "\n  --unshift-on-space ", "\n  --demodulator enhanced|standard\n", "\n  --enhanced "}) {
+        "\n  --ioc 576|288|auto ", "\n  --start manual|auto|continuous\n", "\n  --strict ",
+        "\n  --no-strict ", "\n  --chart ", "\n  --modulation TEXT ", "\n  --filter ",
+        "\n  --no-stop-tone ", "\n  --skew N ", "\n  --png ", "\n  --straighten ",
+        "\n  --no-invert ", "\n  --unshift-on-space ", "\n  --baud B ", "\n  --shift HZ ", "\n  --demodulator enhanced|standard\n",
+        "\n  --enhanced "}) {
     EXPECT_NE(r.out.find(option), std::string::npos) << option << "\n" << r.out;
   }
   std::istringstream lines(r.out);
@@ -130,6 +131,15 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndSayWhy) {
       {{"telex", "--messages", "d"}, "The following argument was not expected: --messages"},
       {{"navtex", "--demodulator", "best"}, "--demodulator: best not in {enhanced,standard}"},
       {{"fax", "--demodulator", "STANDARD"}, "--demodulator: STANDARD not in {enhanced,standard}"},
+      {{"telex", "--baud", "44.9"}, "--baud: Value 44.9 not in range 45 to 100"},
+      {{"telex", "--baud", "101"}, "--baud: Value 101 not in range 45 to 100"},
+      {{"telex", "--baud", "fifty"}, "--baud: Value fifty not in range 45 to 100"},
+      {{"telex", "--baud", "50x"}, "--baud: Value 50x not in range 45 to 100"},
+      {{"telex", "--shift", "49"}, "--shift: Value 49 not in range 50 to 1000"},
+      {{"telex", "--shift", "1000.5"}, "--shift: Value 1000.5 not in range 50 to 1000"},
+      {{"telex", "--shift"}, "--shift: 1 required HZ missing"},
+      {{"navtex", "--baud", "50"}, "The following argument was not expected: --baud"},
+      {{"fax", "--shift", "170"}, "The following argument was not expected: --shift"},
   };
   for (const UsageCase& c : cases) {
     const ProgramResult r = Decode(c.args);
@@ -196,6 +206,13 @@ TEST(CommandLine, OptionsGiveTheirValues) {
        [](const DecodeOptions& o) {
          return o.mode == DecodeMode::Telex && o.noInvert && o.unshiftOnSpace && o.input == "rec.wav";
        }},
+      {{"telex"}, [](const DecodeOptions& o) { return o.baud == 0 && o.shiftHz == 0; }},
+      {{"telex", "--baud", "75", "--shift", "450"},
+       [](const DecodeOptions& o) { return o.baud == 75 && o.shiftHz == 450; }},
+      {{"telex", "--baud=45.45", "--shift=1000"},
+       [](const DecodeOptions& o) { return o.baud == 45.45 && o.shiftHz == 1000; }},
+      {{"telex", "--baud", "100", "--shift", "50"},
+       [](const DecodeOptions& o) { return o.baud == 100 && o.shiftHz == 50; }},
       {{"navtex", "-"},
        [](const DecodeOptions& o) { return o.mode == DecodeMode::Navtex && o.input == "-"; }},
       {{"navtex", "--messages", "dir", "--stations", "go", "--subjects", "E"},

@@ -159,3 +159,39 @@ TEST_F(EnhancedDecode, TheWeakSignalDemodulatorsAreTheDefault) {
   EXPECT_EQ(Decode(lastWins).out, Decode(Standard({"navtex", "-q", recording})).out);
   EXPECT_NE(Decode(lastWins).out, byDefault.out);
 }
+
+// --baud and --shift reach the decoder: the right ones decode a 75-baud,
+// 450 Hz station, a wrong rate or shift prints none of it.
+TEST_F(EnhancedDecode, TelexTakesTheRateAndShiftGiven) {
+  const std::string message = "GALE WARNING SW 8 TO 9 VIS 2 NM AT 1205 UTC";
+  siggen::TelexParameters parameters;
+  parameters.baud = 75;
+  parameters.shiftHz = 450;
+  std::string error;
+  const auto broadcast = siggen::TelexBroadcast::Create(parameters, message, error);
+  ASSERT_TRUE(broadcast) << error;
+  const std::string recording = Record(*broadcast, 10);
+  struct Case {
+    std::vector<std::string> given;
+    bool decoded;
+  } cases[] = {
+      {{}, true},
+      {{"--baud", "75"}, true},
+      {{"--baud", "75", "--shift", "450"}, true},
+      {{"--shift", "450"}, true},
+      {{"--baud", "50"}, false},
+      {{"--shift", "170"}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"telex", "--enhanced", "-q"};
+    std::string name = "given:";
+    for (const std::string& word : c.given) {
+      args.push_back(word);
+      name += " " + word;
+    }
+    args.push_back(recording);
+    const ProgramResult r = Decode(args);
+    ASSERT_EQ(r.exitCode, 0) << name << "\n" << r.err;
+    EXPECT_EQ(r.out.find(message) != std::string::npos, c.decoded) << name << ": " << r.out;
+  }
+}

@@ -22,6 +22,13 @@ constexpr double kFitSteps = 64;  // candidate starts per bit
 constexpr double kShortestPeriod = 6.8;
 constexpr double kLongestPeriod = 8.2;
 constexpr double kPeriodWeight = 0.1;
+// Under the flywheel a start bit may read mark this weakly (as a fraction
+// of a clear bit's decision value) and the character still be taken, when
+// its stop element reads mark: noise on one start bit used to send the
+// search to the next fall, a bit late, and the characters after it slipped
+// (a spurious figures shift among them). The idle mark between messages
+// reads mark at full strength and is still passed over.
+constexpr double kWeakStart = 0.5;
 }  // namespace
 
 void CStartStopFraming::Reset(double bitLength, std::int64_t firstSample,
@@ -69,7 +76,7 @@ bool CStartStopFraming::Frame() {
   FollowFade();
   const std::int64_t stopEnd = BitEnd(kUnits + 1);
   const double startValue = Value(BitEnd(0));
-  if (startValue >= 0) {
+  if (startValue >= 0 && !(flywheel_ && Passable(startValue, Value(stopEnd)))) {
     lastCredible_ = false;
     scan_ = flywheel_ ? std::max<std::int64_t>(scan_, std::llround(centre_ - halfWindow_)) : crossing_ + 1;
     return Search();
@@ -96,6 +103,12 @@ bool CStartStopFraming::Frame() {
   FollowPeriod();
   if (!framing_) Search();
   return true;
+}
+
+// A start bit the flywheel expects, read a little on the mark side.
+bool CStartStopFraming::Passable(double startValue, double stopValue) const {
+  const double swing = (markLevel_ + spaceLevel_) / 2 - idleLevel_;
+  return stopValue > 0 && startValue < kWeakStart * swing;
 }
 
 double CStartStopFraming::Fit(double start) const {
@@ -126,7 +139,8 @@ double CStartStopFraming::BestStart() const {
 void CStartStopFraming::FollowPeriod() {
   const bool credible = character_.stopMark;
   const double apart = (start_ - lastStart_) / bitLength_;
-  if (credible && lastCredible_ && apart > kShortestPeriod && apart < kLongestPeriod) {
+  character_.inRhythm = apart > kShortestPeriod && apart < kLongestPeriod;
+  if (credible && lastCredible_ && character_.inRhythm) {
     const double period = apart * bitLength_;
     period_ = period_ > 0 ? period_ + kPeriodWeight * (period - period_) : period;
   }

@@ -15,7 +15,8 @@
 // follow each other at a steady period, learned from the framing; the next
 // start is looked for there first (a flywheel), in a narrower window, and
 // the crossing search takes over only when no start bit is found there.
-// A start bit whose own value is not space was noise and is passed over;
+// A start bit whose own value is not space was noise and is passed over
+// (unless the flywheel expects it and it reads mark only weakly);
 // the stop bit is only measured, as a sign of a real signal.
 
 #include <array>
@@ -28,6 +29,9 @@ struct FramedCharacter {
   // over the level the idle tone leaves in its detector: about 1 in noise.
   double contrast = 0;
   std::int64_t endSample = 0;  // where the stop element's first bit ends
+  // It started one character period (6.8 to 8.2 bits) after the character
+  // before: sent back to back, as a machine sends them at this rate.
+  bool inRhythm = false;
 };
 
 class CStartStopFraming {
@@ -58,6 +62,7 @@ class CStartStopFraming {
   // The start within the window that best fits a whole character.
   double BestStart() const;
   double Fit(double start) const;
+  bool Passable(double startValue, double stopValue) const;
   void FollowPeriod();
   double Value(std::int64_t sample) const {
     return mark_[sample & kMask] - space_[sample & kMask] - threshold_;

@@ -15,24 +15,36 @@ constexpr std::int64_t kFewestSamples = 4096;  // decimated: 1.5 s
 // Peaks this close to the highest one are taken as its equals: the first
 // of them is the bit length, the others its multiples.
 constexpr double kEqualPeak = 0.4;
-// Passes in a row that must agree (within kAgree) before a rate is taken.
-constexpr int kAgreeingPasses = 10;
+// Passes in a row that must agree (within kAgree) before a rate is taken:
+// about 1.9 s. Characters print only once a rate is taken, so it must be
+// credible: in deep noise the first peak to stand out is often a false one
+// (two thirds of the bit, say) that holds for a second and then gives way;
+// the decoder keeps the audio meanwhile, so waiting costs nothing printed.
+constexpr int kAgreeingPasses = 20;
 constexpr double kAgree = 0.02;
 // Once a rate is found, the peak wanders a little in the noise; only a
-// move this large is a new rate.
+// move this large, held for kChangePasses in a row, is a new rate.
 constexpr double kChange = 0.08;
-// A new rate must hold for this many times as many passes.
-constexpr int kChangePasses = 4;
+constexpr int kChangePasses = 40;
 // Bit lengths of the rates in common use (45.45, 50, 75 and 100 baud); an
 // estimate this close to one is taken as that one, since the peak of an
 // averaged correlation is broad.
 constexpr double kCommonBits[] = {485.1, 441.0, 294.0, 220.5};
 constexpr double kSnap = 0.05;
+// A rate in none of those must hold this many times as long: in deep
+// noise a false peak between them now and then holds for two seconds.
+constexpr int kUncommonPasses = 3;
 
 double Snapped(double bitLength) {
   for (double common : kCommonBits)
     if (std::fabs(bitLength / common - 1) < kSnap) return common;
   return bitLength;
+}
+
+bool Common(double bitLength) {
+  for (double common : kCommonBits)
+    if (bitLength == common) return true;
+  return false;
 }
 }  // namespace
 
@@ -45,8 +57,14 @@ void CTelexRateSearch::Reset() {
   meanEdge_ = power_ = 0;
   candidate_ = 0;
   agreeing_ = 0;
-  found_ = false;
-  bitLength_ = 0;
+  found_ = fixed_;
+  if (!fixed_) bitLength_ = 0;
+}
+
+void CTelexRateSearch::Fix(double bitLength) {
+  fixed_ = bitLength > 0;
+  Reset();
+  if (fixed_) bitLength_ = std::clamp(bitLength, kShortestBit, kLongestBit);
 }
 
 bool CTelexRateSearch::Decimated(double soft) {
@@ -73,16 +91,17 @@ bool CTelexRateSearch::Conclude() { return !found_ && Pass(kConcludingPeak) && f
 
 bool CTelexRateSearch::Pass(double clearness) {
   if (count_ < kFewestSamples) return false;
+  // A pass whose peak is not clear enough neither adds to the agreement
+  // nor breaks it: in deep noise the right peak stands at the threshold
+  // and dips under it every few passes.
   const double lag = Peak(clearness);
-  if (lag <= 0) {
-    agreeing_ = 0;
-    return false;
-  }
+  if (lag <= 0) return false;
   const double length = Snapped(lag * kDecimation);
   agreeing_ = candidate_ > 0 && std::fabs(length / candidate_ - 1) < kAgree ? agreeing_ + 1 : 1;
   candidate_ = length;
   const bool concluding = clearness < kClearPeak;
-  const int needed = found_ ? kAgreeingPasses * kChangePasses : kAgreeingPasses;
+  const int needed =
+      (found_ ? kChangePasses : kAgreeingPasses) * (Common(length) ? 1 : kUncommonPasses);
   if (agreeing_ < needed && !concluding) return false;
   if (found_ && std::fabs(length / bitLength_ - 1) < kChange) return false;
   found_ = true;

@@ -20,12 +20,15 @@ class CTelexRateSearch {
   // The integration of the detectors whose soft output is given.
   static constexpr int kIntegration = 112;
 
-  // Forgets the edges and any rate found.
+  // Forgets the edges and any rate found; a fixed rate stays.
   void Reset();
+  // From now on the rate is `bitLength` samples per bit (clamped to
+  // kShortestBit ... kLongestBit) and nothing is searched; 0 searches again.
+  void Fix(double bitLength);
 
   // One soft sample; true when the rate has just been found or has changed.
   bool Process(double soft) {
-    if (++phase_ < kDecimation) return false;
+    if (fixed_ || ++phase_ < kDecimation) return false;
     phase_ = 0;
     return Decimated(soft);
   }
@@ -34,6 +37,7 @@ class CTelexRateSearch {
   bool Conclude();
 
   bool Found() const { return found_; }
+  bool Fixed() const { return fixed_; }
   // Samples per bit; meaningful once Found().
   double BitLength() const { return bitLength_; }
 
@@ -68,5 +72,6 @@ class CTelexRateSearch {
   double candidate_ = 0;
   int agreeing_ = 0;
   bool found_ = false;
+  bool fixed_ = false;
   double bitLength_ = 0;
 };

@@ -1,50 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "measure/NavtexRuns.h"
+#include "EnhancedTelexSupport.h"
 #include "measure/TelexRuns.h"
 #include "measure/TextScore.h"
-#include "siggen/TelexBroadcast.h"
-#include "telex/enhanced/EnhancedTelexDecoder.h"
 
 namespace {
 const std::string kMessage =
     "ZCZC 1205 UTC: GALE WARNING SW 8 TO 9, VIS 2 NM.\nSHIPS REPORT (REPEAT) 73'S! NNNN";
-
-class Recorder : public ITelexCharSink, public ITelexStatusSink {
- public:
-  void PutChar(unsigned char c) override { chars += static_cast<char>(c); }
-  void SetStatus(int field, const std::string& text) override { status[field] = text; }
-  std::string chars;
-  std::map<int, std::string> status;
-};
-
-// The decoder with its sinks; options are set before the samples go in.
-struct Receiver {
-  Recorder sinks;
-  CTelexText text{sinks};
-  std::unique_ptr<CEnhancedTelexDecoder> decoder =
-      std::make_unique<CEnhancedTelexDecoder>(text, sinks);
-
-  std::string Decode(const std::vector<int>& samples) {
-    for (int s : samples) decoder->ProcessSample(s);
-    decoder->Flush();
-    return text.tlxbuffer;
-  }
-};
-
-std::vector<int> Samples(const siggen::TelexParameters& p, const std::string& message,
-                         siggen::RenderOptions options) {
-  std::string error;
-  auto broadcast = siggen::TelexBroadcast::Create(p, message, error);
-  EXPECT_TRUE(broadcast) << error;
-  if (!broadcast) return {};
-  return measure::CaptureSamples(*broadcast, options);
-}
 }  // namespace
 
 TEST(EnhancedTelex, CleanBroadcastsDecodeExactlyFromTheFirstCharacter) {
