@@ -17,8 +17,11 @@ wxSizer* FaxStatus(wxWindow* parent, bool call_fit, bool set_sizer) {
                            {ID_BUFFERSIZE, "Buffer Size"},
                            {ID_DEMODSTATUS, "Demodulator"}}) {
     grid->Add(new wxStaticText(parent, ID_TEXT, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // The demodulator's field also shows the fax tuning found ("Enhanced,
+    // 1500/2300 Hz"), wider than the others' words.
+    const int width = id == ID_DEMODSTATUS ? 200 : 140;
     grid->Add(
-        new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(140, -1), wxTE_READONLY),
+        new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(width, -1), wxTE_READONLY),
         0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
   }
   top->Add(grid, 0, wxALL, 5);
