@@ -104,7 +104,8 @@ void CEnhancedFaxDemodulator::EmitPixel() {
   const double hz = integrator_.TakeFrequency(mixer_.CentreHz());
   if (integrator_.Heard() && integrator_.Strength() > kInBandShare * power_) tuner_.AddTone(hz);
   power_ = 0;
-  block_[outsize_++] = enhancedfax::PixelValue(hz, tuner_.Scale());
+  const unsigned char pixel = enhancedfax::PixelValue(hz, tuner_.Scale());
+  block_[outsize_++] = tuner_.Swinging() ? std::max(pixel, kPalestInASwing) : pixel;
   nextSamp_ += timing_.PixelStep() / 1000000.0;
 }
 
