@@ -104,8 +104,7 @@ void CEnhancedFaxDemodulator::EmitPixel() {
   const double hz = integrator_.TakeFrequency(mixer_.CentreHz());
   if (integrator_.Heard() && integrator_.Strength() > kInBandShare * power_) tuner_.AddTone(hz);
   power_ = 0;
-  const unsigned char pixel = enhancedfax::PixelValue(hz, tuner_.Scale());
-  block_[outsize_++] = tuner_.Swinging() ? std::max(pixel, kPalestInASwing) : pixel;
+  block_[outsize_++] = enhancedfax::PixelValue(hz, tuner_.Scale());
   nextSamp_ += timing_.PixelStep() / 1000000.0;
 }
 
@@ -115,7 +114,14 @@ void CEnhancedFaxDemodulator::Retune() {
   if (tuner_.MixerHz() != mixer_.CentreHz()) mixer_.SetCentre(tuner_.MixerHz());
 }
 
+// The tuner's state is that of the block before, as for the scale.
+void CEnhancedFaxDemodulator::PaleWhitesInASwing() {
+  if (!tuner_.Swinging()) return;
+  for (int k = 0; k < kBlockPixels; ++k) block_[k] = std::max(block_[k], kPalestInASwing);
+}
+
 void CEnhancedFaxDemodulator::HandOnBlock() {
+  PaleWhitesInASwing();
   decoder_.Process(block_, kBlockPixels);
   outsize_ = 0;
   Retune();

@@ -94,6 +94,7 @@ class CEnhancedFaxDemodulator {
   void SetWindow();
   void Demodulate(int sample);
   void EmitPixel();
+  void PaleWhitesInASwing();
   void HandOnBlock();
   void Retune();
 
