@@ -150,30 +150,40 @@ ReceivedFax DecodePixels(const std::vector<std::uint8_t>& pixels, const ChainOpt
   return decoding.Result();
 }
 
-double PictureCorrelation(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-  const std::size_t n = std::min(a.size(), b.size());
+namespace {
+
+// Pearson correlation of the first `n` values of `a` and `b`, from exact
+// integer sums in one pass: the scoring tries thousands of alignments, and
+// a copy and two passes in floating point for each made it the slowest part
+// of a measurement.
+double Correlation(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
   if (n == 0) return 0;
-  double sa = 0, sb = 0;
+  std::int64_t sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
   for (std::size_t k = 0; k < n; ++k) {
-    sa += a[k];
-    sb += b[k];
+    const std::int64_t x = a[k], y = b[k];
+    sa += x;
+    sb += y;
+    saa += x * x;
+    sbb += y * y;
+    sab += x * y;
   }
-  const double ma = sa / static_cast<double>(n), mb = sb / static_cast<double>(n);
-  double ab = 0, aa = 0, bb = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    const double da = a[k] - ma, db = b[k] - mb;
-    ab += da * db;
-    aa += da * da;
-    bb += db * db;
-  }
+  const auto count = static_cast<std::int64_t>(n);
+  const auto ab = static_cast<double>(count * sab - sa * sb);
+  const auto aa = static_cast<double>(count * saa - sa * sa);
+  const auto bb = static_cast<double>(count * sbb - sb * sb);
   if (aa == 0 || bb == 0) return 0;
   return ab / std::sqrt(aa * bb);
+}
+
+}  // namespace
+
+double PictureCorrelation(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  return Correlation(a.data(), b.data(), std::min(a.size(), b.size()));
 }
 
 double AlignedCorrelation(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
                           int rows, int columns) {
   double best = PictureCorrelation(a, b);
-  std::vector<std::uint8_t> moved;
   for (int r = -rows; r <= rows; ++r)
     for (int c = -columns; c <= columns; ++c) {
       const long shift = static_cast<long>(r) * ReceivedFax::kWidth + c;
@@ -182,8 +192,8 @@ double AlignedCorrelation(const std::vector<std::uint8_t>& a, const std::vector<
       // A positive shift drops the first pixels of b, a negative one those of a.
       const auto& from = shift > 0 ? b : a;
       const auto& other = shift > 0 ? a : b;
-      moved.assign(from.begin() + static_cast<long>(by), from.end());
-      best = std::max(best, PictureCorrelation(other, moved));
+      const std::size_t n = std::min(other.size(), from.size() - by);
+      best = std::max(best, Correlation(other.data(), from.data() + by, n));
     }
   return best;
 }

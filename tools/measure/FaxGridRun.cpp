@@ -24,23 +24,28 @@ std::map<SourceKey, SourceFaxes> SourcesFor(const std::vector<FaxCase>& cases) {
 
 }  // namespace
 
-std::vector<FaxRow> MeasureCases(const std::vector<FaxCase>& cases, std::uint64_t seed,
-                                 int threads) {
+std::vector<FaxRow> MeasureCases(const std::vector<FaxCase>& cases, std::uint64_t seed, int threads,
+                                 int seeds) {
   const auto sources = SourcesFor(cases);
-  std::vector<FaxRow> rows(cases.size());
+  const auto perCase = static_cast<std::size_t>(std::max(seeds, 1));
+  const std::size_t runs = cases.size() * perCase;
+  std::vector<FaxRow> bySeed(runs);
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t k = next++; k < cases.size(); k = next++) {
-      const FaxCase& c = cases[k];
-      rows[k] = MeasureCase(c, sources.at({c.linesPerMinute, c.indexOfCooperation}), seed);
+    for (std::size_t k = next++; k < runs; k = next++) {
+      const FaxCase& c = cases[k / perCase];
+      bySeed[k] =
+          MeasureCase(c, sources.at({c.linesPerMinute, c.indexOfCooperation}), seed + k % perCase);
     }
   };
-  const int workers =
-      std::clamp<int>(threads, 1, static_cast<int>(std::max<std::size_t>(cases.size(), 1)));
+  const int workers = std::clamp<int>(threads, 1, static_cast<int>(std::max<std::size_t>(runs, 1)));
   std::vector<std::thread> pool;
   for (int w = 1; w < workers; ++w) pool.emplace_back(work);
   work();
   for (std::thread& t : pool) t.join();
+  std::vector<FaxRow> rows;
+  for (auto first = bySeed.begin(); first != bySeed.end(); first += static_cast<long>(perCase))
+    rows.push_back(CombinedRow({first, first + static_cast<long>(perCase)}));
   return rows;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the cases of the fax measurement on several threads: every case is
 // independent (its own recording, chains and capture), so workers take the
-// next case until none is left. The rows come back in the cases' order,
+// next case (or seed of a case) until none is left. The rows come back in the cases' order,
 // whatever the number of threads.
 
 #include <cstdint>
@@ -11,7 +11,8 @@
 
 namespace measure {
 
-std::vector<FaxRow> MeasureCases(const std::vector<FaxCase>& cases, std::uint64_t seed,
-                                 int threads);
+// Each case with the seeds seed ... seed + seeds - 1, combined (CombinedRow).
+std::vector<FaxRow> MeasureCases(const std::vector<FaxCase>& cases, std::uint64_t seed, int threads,
+                                 int seeds = 1);
 
 }  // namespace measure

@@ -5,20 +5,33 @@
 // saved and its correlation with the source picture, i.e. the broadcast on
 // the receiver's own tone scale through an ideal demodulator and the same
 // line decoder and automatic start, at the best sub-pixel delay, the
-// received picture moved against it by up to 1 row and 64 columns, rows
-// missing at the end counted as grey (FaxScore.h). A measurement, so the exit
-// status is 0 whatever the verdict (2 for a usage error).
+// received picture moved against it by up to the rows of the 20 phasing
+// lines and 64 columns, rows missing at the end counted as grey (FaxScore.h). A
+// measurement, so the exit status is 0 whatever the verdict (2 for a usage
+// error).
 //
 //   sg-measure-fax [--lpm LIST] [--ioc LIST] [--snr LIST] [--offset LIST]
-//                  [--channel LIST] [--seed N] [--threads N] [--markdown]
+//                  [--channel LIST] [--seed N] [--seeds N] [--threads N]
+//                  [--markdown]
 
 #include <chrono>
 #include <iomanip>
 #include <iostream>
+#include <string>
 
 #include "measure/FaxGridRun.h"
 #include "measure/FaxMeasureOptions.h"
 #include "measure/FaxTable.h"
+
+namespace {
+
+std::string SeedsName(const measure::FaxMeasureOptions& o) {
+  if (o.seeds == 1) return "seed " + std::to_string(o.seed);
+  return "seeds " + std::to_string(o.seed) + " to " + std::to_string(o.seed + o.seeds - 1) +
+         " (means)";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   measure::FaxMeasureOptions options;
@@ -26,10 +39,10 @@ int main(int argc, char** argv) {
   if (parsed >= 0) return parsed;
   const auto cases = measure::GridCases(options.grid);
   const auto began = std::chrono::steady_clock::now();
-  const auto rows = measure::MeasureCases(cases, options.seed, options.threads);
+  const auto rows = measure::MeasureCases(cases, options.seed, options.threads, options.seeds);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
   std::cout << "Fax chains with strict automatic start, " << measure::kChartLines
-            << " chart lines, seed " << options.seed << ": saved pictures and their correlation "
+            << " chart lines, " << SeedsName(options) << ": saved pictures and their correlation "
             << "with the source picture\n\n";
   measure::PrintFaxTable(rows, options.style, std::cout);
   std::cout << '\n';

@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kLargestOffsetHz = 1000;
 constexpr int kMostThreads = 64;
+constexpr int kMostSeeds = 100;
 
 const char kDescription[] =
     "Receives short generated fax broadcasts through the standard and the enhanced\n"
@@ -27,7 +28,8 @@ const char kDescription[] =
     "receiver's own scale (1600 to 2400 Hz) as an ideal demodulator hears it,\n"
     "through the same line decoder with the same automatic start, at every\n"
     "whole-sample delay within a pixel. Each received picture is moved against it\n"
-    "by up to 1 row and 64 columns and the best Pearson correlation counts. Rows\n"
+    "by up to the rows its 20 phasing lines make (either chain may start at any\n"
+    "of them) and 64 columns, and the best Pearson correlation counts. Rows\n"
     "missing at the end count as grey; rows past the source's end are not scored.\n"
     "\n"
     "The summary counts the rows where the enhanced chain saved nothing but the\n"
@@ -131,6 +133,11 @@ void Register(CLI::App& app, FaxMeasureOptions& o) {
                                             "white (noise only) or a fading channel: " +
                                                 siggen::HfChannelChoices() + " (white,moderate)");
   toolcli::AddNumber(app, "--seed", o.seed, "N", "noise and fading seed (1)");
+  toolcli::AddNumber(app, "--seeds", o.seeds, "N",
+                     "seeds per case, from --seed on: rows and correlation are their means over "
+                     "the saved pictures, saved means saved with most of them (1)",
+                     toolcli::Sign::AboveZero)
+      ->check(CLI::Range(1, kMostSeeds).description(""));
   toolcli::AddNumber(app, "--threads", o.threads, "N", "rows measured at once (4)",
                      toolcli::Sign::AboveZero)
       ->check(CLI::Range(1, kMostThreads).description(""));

@@ -1,6 +1,6 @@
 #pragma once
 // The command line of sg-measure-fax: which part of the grid to measure,
-// the noise seed, the number of threads and the table's style.
+// the noise seeds, the number of threads and the table's style.
 
 #include <cstdint>
 #include <iosfwd>
@@ -13,6 +13,7 @@ namespace measure {
 struct FaxMeasureOptions {
   FaxGrid grid;
   unsigned long long seed = 1;  // noise and fading
+  int seeds = 1;                // seed, seed + 1, ... for each case
   int threads = 4;
   TableStyle style = TableStyle::Plain;
   double tolerance = kWorseTolerance;

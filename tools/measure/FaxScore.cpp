@@ -1,6 +1,7 @@
 #include "measure/FaxScore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "siggen/Renderer.h"
@@ -46,6 +47,10 @@ std::vector<std::uint8_t> LengthenedTo(std::vector<std::uint8_t> picture, std::s
 
 }  // namespace
 
+int AlignmentRows(const enhancedfax::ReceivedFax& source) {
+  return std::max(1, kPhasingLines * source.rows / kChartLines);
+}
+
 ChainScore ScoreReceived(const enhancedfax::ReceivedFax& received, const SourceFaxes& sources) {
   ChainScore score;
   score.rows = received.rows;
@@ -58,9 +63,37 @@ ChainScore ScoreReceived(const enhancedfax::ReceivedFax& received, const SourceF
   score.correlation = -1;
   for (const enhancedfax::ReceivedFax& source : sources)
     score.correlation = std::max(
-        score.correlation,
-        enhancedfax::AlignedCorrelation(source.picture, picture, kAlignRows, kAlignColumns));
+        score.correlation, enhancedfax::AlignedCorrelation(source.picture, picture,
+                                                           AlignmentRows(source), kAlignColumns));
   return score;
+}
+
+namespace {
+
+ChainScore CombinedScore(const std::vector<FaxRow>& bySeed, ChainScore FaxRow::*chain) {
+  int saved = 0;
+  double rows = 0, correlation = 0;
+  for (const FaxRow& run : bySeed) {
+    const ChainScore& s = run.*chain;
+    if (!s.saved) continue;
+    ++saved;
+    rows += s.rows;
+    correlation += s.correlation;
+  }
+  ChainScore combined;
+  combined.saved = 2 * saved > static_cast<int>(bySeed.size());
+  if (saved == 0) return combined;
+  combined.rows = static_cast<int>(std::lround(rows / saved));
+  combined.correlation = correlation / saved;
+  return combined;
+}
+
+}  // namespace
+
+FaxRow CombinedRow(const std::vector<FaxRow>& bySeed) {
+  if (bySeed.empty()) return {};
+  return {bySeed.front().what, CombinedScore(bySeed, &FaxRow::standard),
+          CombinedScore(bySeed, &FaxRow::enhanced)};
 }
 
 FaxRow MeasureCase(const FaxCase& c, const SourceFaxes& sources, std::uint64_t seed) {

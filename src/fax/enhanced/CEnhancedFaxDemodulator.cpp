@@ -114,7 +114,14 @@ void CEnhancedFaxDemodulator::Retune() {
   if (tuner_.MixerHz() != mixer_.CentreHz()) mixer_.SetCentre(tuner_.MixerHz());
 }
 
+// The tuner's state is that of the block before, as for the scale.
+void CEnhancedFaxDemodulator::PaleWhitesInASwing() {
+  if (!tuner_.Swinging()) return;
+  for (int k = 0; k < kBlockPixels; ++k) block_[k] = std::max(block_[k], kPalestInASwing);
+}
+
 void CEnhancedFaxDemodulator::HandOnBlock() {
+  PaleWhitesInASwing();
   decoder_.Process(block_, kBlockPixels);
   outsize_ = 0;
   Retune();

@@ -43,6 +43,13 @@ class CEnhancedFaxDemodulator {
   // audio band, hum or a direct voltage bring next to nothing and must not
   // send the tuning looking elsewhere.
   static constexpr double kInBandShare = 0.1;
+  // While the tuner hears the start tone's swing (FaxTuner::Swinging) no
+  // pixel is pure white: the line decoder's phasing search counts pixels of
+  // 3 and below. On a fading channel two paths of the start tone beat, and
+  // their sum swings a hundred hertz and more past white, scattered over
+  // the start tone's last seconds; the strict search adds up every white
+  // pair it meets there and takes them for phasing, at a column of chance.
+  static constexpr unsigned char kPalestInASwing = 4;
 
   // `timing` is the receiver's zero-crossing demodulator: its PixelStep()
   // (skew, speed, source clock, fudge) sets the pixel clock, so both chains
@@ -87,6 +94,7 @@ class CEnhancedFaxDemodulator {
   void SetWindow();
   void Demodulate(int sample);
   void EmitPixel();
+  void PaleWhitesInASwing();
   void HandOnBlock();
   void Retune();
 

@@ -30,6 +30,10 @@ constexpr double kInsideHz = 8.0;
 // While nothing is heard, half the evidence is carried into the next
 // block: a fax in deep noise shows its peaks only over a few seconds.
 constexpr double kKeepSearching = 0.5;
+// A start tone's swing is remembered this many blocks: the start tone lasts
+// about 5 s, and the line decoder looks for phasing from 3 s after it first
+// recognised the start tone.
+constexpr int kSwingMemoryBlocks = 3;
 // The centres a fax is looked for at.
 constexpr double kLowestCentreHz = 1700.0;
 constexpr double kHighestCentreHz = 2300.0;
@@ -56,6 +60,7 @@ void FaxTuner::Reset() {
   hop_ = 0;
   blocksElsewhere_ = 0;
   found_ = false;
+  swingBlocks_ = 0;
   scale_ = manual_ ? manualScale_ : kStandardTuning;
   mixerHz_ = kStandardMixerHz;
   if (manual_) CentreMixer();
@@ -86,7 +91,9 @@ void FaxTuner::EndOfBlock() {
 // edge of the baseband filter settles slowly after each change, so that
 // its peak lies a few tens of hertz towards the mixer.
 void FaxTuner::Search() {
+  if (swingBlocks_ > 0) --swingBlocks_;
   if (const std::optional<ToneScale> heard = histogram_.Tuning(mixerHz_)) {
+    swingBlocks_ = 0;
     const bool centred = std::abs(heard->CentreHz() - mixerHz_) <= kMixerStepHz;
     if (centred && candidate_ && Close(*heard, *candidate_)) Lock(*heard);
     if (!centred) Centre(heard->CentreHz());
@@ -102,7 +109,10 @@ void FaxTuner::Search() {
     histogram_.Clear();
     return;
   }
-  if (const std::optional<double> middle = histogram_.MidRange()) Centre(*middle);
+  if (const std::optional<double> middle = histogram_.MidRange()) {
+    swingBlocks_ = kSwingMemoryBlocks;
+    Centre(*middle);
+  }
   histogram_.Decay(kKeepSearching);
 }
 
@@ -133,6 +143,7 @@ void FaxTuner::Follow() {
 }
 
 void FaxTuner::Lock(const ToneScale& heard) {
+  swingBlocks_ = 0;
   scale_ = Settled(heard);
   found_ = true;
   blocksElsewhere_ = 0;

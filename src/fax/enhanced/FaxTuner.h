@@ -49,6 +49,11 @@ class FaxTuner {
   // A tuning was found in the signal (or given by hand).
   bool Found() const { return found_ || manual_; }
   bool Manual() const { return manual_; }
+  // Still searching, and one of the last few blocks was a swing about a
+  // centre without black and white peaks: what the start tone of index 288
+  // sounds like once the baseband filter has rounded it off. Fading can
+  // hide the swing's shape for a block or two before the start tone ends.
+  bool Swinging() const { return swingBlocks_ > 0; }
 
  private:
   void Search();
@@ -65,6 +70,7 @@ class FaxTuner {
   int hop_ = 0;
   int blocksElsewhere_ = 0;
   bool roaming_ = false;  // searching round the mixer places
+  int swingBlocks_ = 0;   // blocks left in which Swinging() holds
   bool found_ = false;
   bool manual_ = false;
 };

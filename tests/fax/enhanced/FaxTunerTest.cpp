@@ -106,6 +106,36 @@ TEST(FaxTuner, FindsNoTuningWithoutAFax) {
   EXPECT_FALSE(silent.Found());
 }
 
+// A swing too narrow for black and white (the start tone of index 288 as
+// the baseband filter leaves it) is remembered for three blocks, or until
+// black and white are heard.
+TEST(FaxTuner, RemembersAStartTonesSwingForThreeBlocks) {
+  const auto swing = [](int k) { return k % 8 < 4 ? 1815.0 : 1985.0; };
+  const auto steady = [](int) { return 1900.0; };
+  FaxTuner tuner;
+  tuner.Reset();
+  EXPECT_FALSE(tuner.Swinging());
+  Feed(tuner, 2, swing);
+  EXPECT_TRUE(tuner.Swinging());
+  Feed(tuner, 2, steady);
+  EXPECT_TRUE(tuner.Swinging());
+  Feed(tuner, 1, steady);
+  EXPECT_FALSE(tuner.Swinging());
+
+  tuner.Reset();
+  Feed(tuner, 1, swing);
+  EXPECT_TRUE(tuner.Swinging());
+  FeedStartTone(tuner, 1, {1500, 2300});
+  EXPECT_FALSE(tuner.Swinging());
+
+  FaxTuner again;
+  again.Reset();
+  Feed(again, 1, swing);
+  ASSERT_TRUE(again.Swinging());
+  again.Reset();
+  EXPECT_FALSE(again.Swinging());
+}
+
 // Once found, a picture that is white for a while (or a stop tone whose
 // swing comes in from both sides) does not move the scale; a drift of both
 // tones is followed.

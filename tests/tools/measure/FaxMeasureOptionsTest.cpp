@@ -39,9 +39,10 @@ TEST(FaxMeasureOptions, WithoutOptionsTheWholeGrid) {
 }
 
 TEST(FaxMeasureOptions, ChoosesASubsetAsWritten) {
-  const Parsed p = Parse({"--lpm", "240,60", "--ioc", "288", "--snr", "clean,+3.5", "--offset",
-                          "-150", "--channel", "moderate", "--seed", "9", "--threads", "3",
-                          "--markdown", "--tolerance", "0.05", "--lpm", "90"});
+  const Parsed p = Parse(
+      {"--lpm",     "240,60",    "--ioc",      "288",         "--snr", "clean,+3.5", "--offset",
+       "-150",      "--channel", "moderate",   "--seed",      "9",     "--seeds",    "4",
+       "--threads", "3",         "--markdown", "--tolerance", "0.05",  "--lpm",      "90"});
   ASSERT_EQ(p.status, -1) << p.err;
   const measure::FaxGrid& g = p.options.grid;
   EXPECT_EQ(g.linesPerMinute, std::vector<int>{90});  // the last use counts
@@ -53,6 +54,7 @@ TEST(FaxMeasureOptions, ChoosesASubsetAsWritten) {
   ASSERT_EQ(g.channels.size(), 1u);
   EXPECT_EQ(g.channels[0], siggen::HfChannel::Moderate);
   EXPECT_EQ(p.options.seed, 9u);
+  EXPECT_EQ(p.options.seeds, 4);
   EXPECT_EQ(p.options.threads, 3);
   EXPECT_EQ(p.options.style, measure::TableStyle::Markdown);
   EXPECT_EQ(p.options.tolerance, 0.05);
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{{"--snr", "nan"}, "nan"}, BadLine{{"--offset", "1200"}, "1200"},
                     BadLine{{"--offset", "5Hz"}, "5Hz"}, BadLine{{"--channel", "stormy"}, "stormy"},
                     BadLine{{"--threads", "0"}, "0"}, BadLine{{"--threads", "65"}, "65"},
-                    BadLine{{"--seed", "-1"}, "-1"}, BadLine{{"--tolerance", "-0.1"}, "-0.1"},
+                    BadLine{{"--seed", "-1"}, "-1"}, BadLine{{"--seeds", "0"}, "0"},
+                    BadLine{{"--seeds", "101"}, "101"}, BadLine{{"--tolerance", "-0.1"}, "-0.1"},
                     BadLine{{"--verbose"}, "--verbose"}, BadLine{{"120"}, "120"}));
 
 TEST(FaxMeasureOptions, HelpWinsAndSaysHowPicturesAreScored) {
@@ -87,6 +90,7 @@ TEST(FaxMeasureOptions, HelpWinsAndSaysHowPicturesAreScored) {
   EXPECT_EQ(p.status, 0);
   EXPECT_NE(p.out.find("source"), std::string::npos);
   EXPECT_NE(p.out.find("64"), std::string::npos);
+  EXPECT_NE(p.out.find("20 phasing lines"), std::string::npos);
   EXPECT_NE(p.out.find("--markdown"), std::string::npos);
 }
 

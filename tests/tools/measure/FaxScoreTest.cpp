@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "measure/FaxGridRun.h"
@@ -133,6 +134,54 @@ TEST(FaxMeasureCase, BothChainsSaveACleanTunedBroadcastAsSent) {
     EXPECT_NEAR(s->rows, sources.front().rows, 2);
     EXPECT_GT(s->correlation, 0.97);
   }
+}
+
+measure::FaxRow SeedRun(measure::ChainScore standard, measure::ChainScore enhanced) {
+  return {Fast(100), standard, enhanced};
+}
+
+constexpr measure::ChainScore kNothing{false, 0, 0};
+
+// Written from the rule, not from the code: majority saved, means over the
+// saved pictures only.
+TEST(FaxCombinedRow, SavedByMostSeedsAveragedOverTheSavedPictures) {
+  struct Case {
+    std::vector<measure::ChainScore> runs;
+    measure::ChainScore combined;
+  };
+  const std::vector<Case> table{
+      {{{true, 40, 0.9}}, {true, 40, 0.9}},
+      {{{true, 40, 0.8}, {true, 43, 0.4}, {true, 46, 0.6}}, {true, 43, 0.6}},
+      {{{true, 40, 0.8}, kNothing, {true, 50, 0.2}}, {true, 45, 0.5}},
+      {{{true, 40, 0.8}, kNothing}, {false, 40, 0.8}},
+      {{kNothing, kNothing, {true, 30, 0.7}}, {false, 30, 0.7}},
+      {{kNothing, kNothing}, kNothing},
+  };
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    std::vector<measure::FaxRow> bySeed;
+    for (const measure::ChainScore& s : table[k].runs) bySeed.push_back(SeedRun(s, kNothing));
+    const measure::FaxRow row = measure::CombinedRow(bySeed);
+    EXPECT_EQ(row.standard.saved, table[k].combined.saved) << k;
+    EXPECT_EQ(row.standard.rows, table[k].combined.rows) << k;
+    EXPECT_NEAR(row.standard.correlation, table[k].combined.correlation, 1e-12) << k;
+    EXPECT_FALSE(row.enhanced.saved) << k;
+  }
+}
+
+TEST(FaxMeasureCases, SeveralSeedsAreTheMeanOfTheSeedsMeasuredOneByOne) {
+  const std::vector<FaxCase> cases{Fast(300, 3)};
+  std::vector<measure::FaxRow> bySeed;
+  for (std::uint64_t seed : {7u, 8u}) bySeed.push_back(measure::MeasureCases(cases, seed, 1)[0]);
+  const std::vector<measure::FaxRow> rows = measure::MeasureCases(cases, 7, 2, 2);
+  ASSERT_EQ(rows.size(), 1u);
+  const measure::FaxRow expected = measure::CombinedRow(bySeed);
+  for (auto chain : {&measure::FaxRow::standard, &measure::FaxRow::enhanced}) {
+    EXPECT_EQ((rows[0].*chain).saved, (expected.*chain).saved);
+    EXPECT_EQ((rows[0].*chain).rows, (expected.*chain).rows);
+    EXPECT_EQ((rows[0].*chain).correlation, (expected.*chain).correlation);
+  }
+  // Two seeds, two noises: the mean is not one seed's score.
+  EXPECT_NE(bySeed[0].enhanced.correlation, bySeed[1].enhanced.correlation);
 }
 
 TEST(FaxMeasureCases, ThreadsChangeNothingButTheTime) {
