@@ -7,15 +7,15 @@
 //
 // Fed one tone per pixel and asked once per block of pixels; each block is
 // weighed on its own, so that a picture white for a while cannot pair the
-// last black heard with the white of now. Until it has
-// found a tuning it keeps the standard scale; once many tones have been
-// heard near the edge of what the discriminator reads without folding, it
-// moves the mixer by 200 Hz a block in turn, so that a far-off fax is heard
-// unfolded at one of its three places. A tuning counts as found when two blocks running agree on
-// it. Once a tuning is found the mixer sits on its centre; a new
-// peak pair close by moves the scale's centre a quarter of the way there, one further
-// off must be seen in three blocks running before the scale jumps to it.
-// Drift moves the centre only; the shift found first is kept.
+// last black heard with the white of now. Until it has found a tuning it
+// keeps the standard scale; once many tones have been heard near the edge
+// of what the discriminator reads without folding, it moves the mixer by
+// 200 Hz a block in turn, so that a far-off fax is heard unfolded at one of
+// its three places. A tuning counts as found when two blocks running agree
+// on it. Once a tuning is found the mixer sits on its centre; a new peak
+// pair close by moves the scale's centre a quarter of the way there, one
+// further off must be seen in three blocks running before the scale jumps
+// to it. Drift moves the centre only; the shift found first is kept.
 
 #include <optional>
 
